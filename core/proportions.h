@@ -1,0 +1,27 @@
+#pragma once
+
+// Girths a body of a given frame is expected to reach, from the wrist circumference:
+// chest = wrist x 6.5, and six girths as percentages of the chest.
+//
+//   wrist "17" (comma separator) ->
+//     "At a wrist 17 cm."
+//     "The grasp of a breast will make about 110,5cm."
+//     "The grasp of a biceps will make about 39,78 cm."   ... forearm 32,05
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "number_text.h"
+
+namespace madvik {
+
+inline constexpr std::size_t kProportionLineCount = 8;
+using ProportionLines = std::array<std::string, kProportionLineCount>;
+
+// The eight lines top to bottom: wrist, chest, biceps, waist, hip, hips, neck, forearm.
+// All or none: EConvertError for a wrist that is not a number, EOverflow for a wrist or chest
+// beyond the double range, before any line exists. Zero and negative wrists are computed as is.
+ProportionLines CalculateProportions(std::string_view wrist_text, DecimalSeparator separator);
+
+}  // namespace madvik
