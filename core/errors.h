@@ -6,10 +6,16 @@
 namespace madvik {
 
 // Base of the errors a calculation raises for the user to see. The message is shown as it
-// stands; the window adds the closing period when it shows it.
+// stands; the window adds the closing period when it shows it. Message() holds every byte of it,
+// a quoted NUL included, where what() stops at the first NUL.
 class Exception : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // A field text that is not a number. The message quotes the text unchanged:

@@ -8,7 +8,8 @@
 #include <limits>
 
 #if defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__
-#error "Madvik detects overflow by value and cannot be built with -ffast-math or -ffinite-math-only."
+#error \
+    "Madvik detects overflow by value and cannot be built with -ffast-math or -ffinite-math-only."
 #endif
 
 namespace madvik {

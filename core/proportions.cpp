@@ -1,0 +1,49 @@
+#include "proportions.h"
+
+namespace madvik {
+
+namespace {
+
+struct Girth {
+  const char* prefix;
+  int percent_of_chest;
+};
+
+// Table order is display order.
+constexpr Girth kGirths[] = {
+    {"The grasp of a biceps will make about ", 36}, {"The grasp of a waist will make about ", 70},
+    {"The grasp of a hip will make about ", 53},    {"The grasp of hips will make about ", 85},
+    {"The grasp of a neck will make about ", 37},   {"The grasp of a forearm will make about ", 29},
+};
+
+constexpr const char* kWristPrefix = "At a wrist ";
+constexpr const char* kChestPrefix = "The grasp of a breast will make about ";
+constexpr const char* kChestSuffix = "cm.";  // no space: the line has always read this way
+constexpr const char* kCentimetres = " cm.";
+
+const Extended kChestPerWrist = ParseNumberText("6.5", DecimalSeparator::Period());
+
+}  // namespace
+
+ProportionLines CalculateProportions(std::string_view wrist_text, DecimalSeparator separator) {
+  const double wrist = StoreValue(ParseNumberText(wrist_text, separator));
+  const double chest = StoreValue(wrist * kChestPerWrist);
+
+  // Every value exists before the first line is made, so a failure leaves no partial result.
+  double girths[std::size(kGirths)];
+  for (std::size_t i = 0; i < std::size(kGirths); ++i) {
+    // The product stays extended; only the quotient is kept as a double.
+    const Extended product = static_cast<Extended>(chest) * kGirths[i].percent_of_chest;
+    girths[i] = StoreValue(product / 100);
+  }
+
+  ProportionLines lines;
+  lines[0] = ResultLine(kWristPrefix, wrist, kCentimetres, separator);
+  lines[1] = ResultLine(kChestPrefix, chest, kChestSuffix, separator);
+  for (std::size_t i = 0; i < std::size(kGirths); ++i) {
+    lines[i + 2] = ResultLine(kGirths[i].prefix, girths[i], kCentimetres, separator);
+  }
+  return lines;
+}
+
+}  // namespace madvik

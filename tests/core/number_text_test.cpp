@@ -1,0 +1,336 @@
+// Number text in both directions, with the comma, the period and the Arabic decimal separator.
+// Rows write the separator as '#'; each row runs with every separator, so a row that reads right
+// with a comma must read the same with a period, and is refused with the other one.
+
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+#include <locale.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "errors.h"
+
+namespace madvik {
+namespace {
+
+const DecimalSeparator kSeparators[] = {DecimalSeparator::Comma(), DecimalSeparator::Period(),
+                                        DecimalSeparator(U'\u066B')};
+
+std::string WithSeparator(std::string_view pattern, DecimalSeparator separator) {
+  std::string text;
+  for (const char c : pattern) {
+    if (c == '#') {
+      text += separator.Utf8();
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+// Exactly the same value, bit for bit, including the sign of zero.
+::testing::AssertionResult SameExtended(Extended expected, Extended actual) {
+  const bool same = std::signbit(expected) == std::signbit(actual) && expected == actual;
+  if (same) return ::testing::AssertionSuccess();
+  char buffer[2][64];
+  std::snprintf(buffer[0], sizeof buffer[0], "%La", expected);
+  std::snprintf(buffer[1], sizeof buffer[1], "%La", actual);
+  return ::testing::AssertionFailure() << "expected " << buffer[0] << ", got " << buffer[1];
+}
+
+// glibc's strtold in the C locale rounds correctly; it is the independent reference for long texts.
+Extended ReferenceValue(const std::string& period_text) {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  return strtold_l(period_text.c_str(), nullptr, c_locale);
+}
+
+std::string ConvertErrorMessage(const std::string& text) {
+  try {
+    ParseNumberText(text, DecimalSeparator::Comma());
+  } catch (const EConvertError& error) {
+    return error.Message();
+  }
+  return "(accepted)";
+}
+
+struct ParseCase {
+  const char* tag;
+  const char* pattern;
+  std::optional<Extended> value;  // nullopt: refused
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+  *os << c.tag;
+}
+
+const ParseCase kParseCases[] = {
+    {"Empty", "", std::nullopt},
+    {"OnlySpaces", "   ", std::nullopt},
+    {"SurroundingSpaces", " 12 ", 12.0L},
+    {"PlusSign", "+12", 12.0L},
+    {"MinusZero", "-0", -0.0L},
+    {"Fraction", "17#5", 17.5L},
+    {"LoneSeparator", "#", 0.0L},
+    {"SignAndLoneSeparator", "-#", -0.0L},
+    {"TrailingSeparator", "5#", 5.0L},
+    {"LeadingSeparator", "#5", 0.5L},
+    {"ExponentWithoutDigits", "1E", 1.0L},
+    {"LowerCaseExponent", "1e2", 100.0L},
+    {"NegativeExponent", "1#5E-3", 0.0015L},
+    {"ExplicitPlusExponent", "2E+3", 2000.0L},
+    {"NegativeNumber", "-497", -497.0L},
+    {"ProteinCoefficient", "1#7", 1.7L},
+    {"InnerSpace", "1 000", std::nullopt},
+    {"SecondSeparator", "1#2#3", std::nullopt},
+    {"LeadingTab", "\t1", std::nullopt},
+    {"TrailingLetter", "12a", std::nullopt},
+    {"ExponentAlone", "E5", std::nullopt},
+    {"SignAlone", "-", std::nullopt},
+    {"DoubleSign", "+-1", std::nullopt},
+    {"SpaceAfterSign", "- 1", std::nullopt},
+    {"SpaceBeforeExponent", "1 E5", std::nullopt},
+    {"ExponentSeparator", "1E2#5", std::nullopt},
+    {"ExponentOf500", "1E500", 1E500L},
+    {"ExponentWithLeadingZeros", "1E0499", 1E499L},
+    {"FourDigitExponent", "1E5000", std::nullopt},
+    {"NegativeFourDigitExponent", "1E-5000", std::nullopt},
+    {"ExponentDigitPastBound", "1E4999", std::nullopt},
+    {"LargestExtendedMagnitude", "1#18973149535723176502E4932", LDBL_MAX},
+    {"BeyondExtendedRange", "1#2E4932", std::nullopt},
+    {"UnderflowsToZero", "1E-4990", 0.0L},
+    {"SmallestSubnormal", "3#6451995318824746025E-4951", LDBL_TRUE_MIN},
+    {"ManyDigitsRounded", "0#1000000000000000000000000000001", 0.1000000000000000000000000000001L},
+    {"TwentyDigitInteger", "12345678901234567890123", 12345678901234567890123.0L},
+};
+
+class ParseNumberTextTest
+    : public ::testing::TestWithParam<std::tuple<ParseCase, DecimalSeparator>> {};
+
+TEST_P(ParseNumberTextTest, ReadsValueOrRefusesWithQuotedText) {
+  const auto& [c, separator] = GetParam();
+  const std::string text = WithSeparator(c.pattern, separator);
+  if (c.value) {
+    EXPECT_TRUE(SameExtended(*c.value, ParseNumberText(text, separator))) << text;
+  } else {
+    try {
+      ParseNumberText(text, separator);
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const EConvertError& error) {
+      EXPECT_EQ("'" + text + "' is not a valid floating point value", error.what());
+    }
+  }
+}
+
+// A text with a separator is refused under any other separator; one without reads the same.
+TEST_P(ParseNumberTextTest, OtherSeparatorsRefuseOrAgree) {
+  const auto& [c, separator] = GetParam();
+  const bool has_separator = std::string_view(c.pattern).find('#') != std::string_view::npos;
+  for (const DecimalSeparator other : kSeparators) {
+    if (other == separator) continue;
+    const std::string text = WithSeparator(c.pattern, other);
+    if (has_separator) {
+      EXPECT_THROW(ParseNumberText(text, separator), EConvertError) << text;
+    } else if (c.value) {
+      EXPECT_TRUE(SameExtended(*c.value, ParseNumberText(text, separator))) << text;
+    } else {
+      EXPECT_THROW(ParseNumberText(text, separator), EConvertError) << text;
+    }
+  }
+}
+
+std::string SeparatorName(DecimalSeparator separator) {
+  switch (separator.CodePoint()) {
+    case U',':
+      return "Comma";
+    case U'.':
+      return "Period";
+    default:
+      return "Arabic";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ParseNumberTextTest,
+                         ::testing::Combine(::testing::ValuesIn(kParseCases),
+                                            ::testing::ValuesIn(kSeparators)),
+                         [](const auto& row) {
+                           return std::string(std::get<0>(row.param).tag) +
+                                  SeparatorName(std::get<1>(row.param));
+                         });
+
+TEST(ParseNumberText, SeventeenPointFiveWithCommaIsRefusedNotReadAsSeventeen) {
+  EXPECT_THROW(ParseNumberText("17.5", DecimalSeparator::Comma()), EConvertError);
+  EXPECT_THROW(ParseNumberText("17,5", DecimalSeparator::Period()), EConvertError);
+}
+
+// Long and hostile texts: always a number or the conversion error, and the value of a long text
+// is the correctly rounded one.
+struct LongTextCase {
+  const char* tag;
+  std::string text;  // with a period separator
+  bool accepted;
+};
+
+void PrintTo(const LongTextCase& c, std::ostream* os) {
+  *os << c.tag;
+}
+
+class LongTextTest : public ::testing::TestWithParam<LongTextCase> {};
+
+TEST_P(LongTextTest, MatchesCorrectlyRoundedReference) {
+  const LongTextCase& c = GetParam();
+  if (!c.accepted) {
+    EXPECT_THROW(ParseNumberText(c.text, DecimalSeparator::Period()), EConvertError);
+    return;
+  }
+  EXPECT_TRUE(
+      SameExtended(ReferenceValue(c.text), ParseNumberText(c.text, DecimalSeparator::Period())));
+}
+
+const std::string kMegabyteOfDigits(1 << 20, '7');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongTextTest,
+    ::testing::Values(
+        LongTextCase{"MegabyteOfDigits", kMegabyteOfDigits, false},
+        LongTextCase{"MegabyteOfFractionDigits", "0." + kMegabyteOfDigits, true},
+        LongTextCase{"MegabyteOfLeadingZeros", "0." + std::string(1 << 20, '0') + "1", true},
+        LongTextCase{"MegabyteOfZerosThenExponent", std::string(1 << 20, '0') + "1E-3", true},
+        LongTextCase{"ThousandDigitExponent", "1E" + std::string(1000, '9'), false},
+        LongTextCase{"ThousandZerosInExponent", "1E" + std::string(1000, '0') + "2", true},
+        // Exactly halfway between two extended numbers: 2^64 + 1 ties to even (2^64) ...
+        LongTextCase{"HalfwayTiesDown", "18446744073709551617", true},
+        // ... while a non-zero digit far beyond decides it upwards.
+        LongTextCase{"HalfwayBrokenFarAway", "18446744073709551617." + std::string(5000, '0') + "1",
+                     true},
+        LongTextCase{"HalfwayPlusTinyBeyondDigitLimit",
+                     "1844674407370955161.7" + std::string(13000, '0') + "1E1", true},
+        LongTextCase{"BeyondDoubleWithinExtended",
+                     "1797693134862315708145274237317043567981" + std::string(300, '3'), true},
+        LongTextCase{"BeyondExtended", "1" + std::string(4933, '0'), false},
+        LongTextCase{"DeepSubnormalHalfway",
+                     "1.8225997659412373012642029668097099081995254078467816718604902180633e-4951",
+                     true},
+        LongTextCase{"NineteenNines", "9999999999999999999.5", true}),
+    [](const auto& row) { return std::string(row.param.tag); });
+
+TEST(ParseNumberText, ErrorMessageQuotesTheTextUnchanged) {
+  EXPECT_EQ("'' is not a valid floating point value", ConvertErrorMessage(""));
+  EXPECT_EQ("'%s%n%x' is not a valid floating point value", ConvertErrorMessage("%s%n%x"));
+  const std::string with_nul("1\0002", 3);
+  EXPECT_EQ("'" + with_nul + "' is not a valid floating point value",
+            ConvertErrorMessage(with_nul));
+  EXPECT_EQ("'\xD9\xA1\xD9\xA7' is not a valid floating point value",
+            ConvertErrorMessage("\xD9\xA1\xD9\xA7"));  // Arabic-Indic digits one and seven
+  EXPECT_EQ("'\xFF\xFE' is not a valid floating point value", ConvertErrorMessage("\xFF\xFE"));
+}
+
+TEST(ParseNumberText, DoesNotDependOnTheCLocale) {
+  const char* previous = setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = previous ? previous : "C";
+  if (!setlocale(LC_NUMERIC, "de_DE.UTF-8") && !setlocale(LC_NUMERIC, "C.UTF-8")) GTEST_SKIP();
+  EXPECT_TRUE(SameExtended(17.5L, ParseNumberText("17.5", DecimalSeparator::Period())));
+  EXPECT_EQ("17.5", FormatResultNumber(17.5, DecimalSeparator::Period()));
+  setlocale(LC_NUMERIC, saved.c_str());
+}
+
+// Printing.
+
+struct FormatCase {
+  const char* tag;
+  double value;
+  const char* pattern;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+  *os << c.tag;
+}
+
+class FormatResultNumberTest
+    : public ::testing::TestWithParam<std::tuple<FormatCase, DecimalSeparator>> {};
+
+TEST_P(FormatResultNumberTest, PrintsFourSignificantDigits) {
+  const auto& [c, separator] = GetParam();
+  EXPECT_EQ(WithSeparator(c.pattern, separator), FormatResultNumber(c.value, separator));
+}
+
+const FormatCase kFormatCases[] = {
+    {"Zero", 0.0, "0"},
+    {"NegativeZero", -0.0, "0"},
+    {"Hundredths", 0.05, "0#05"},
+    {"SmallestFixed", 0.0001, "0#0001"},
+    {"SmallestFixedFourDigits", 0.0001234, "0#0001234"},
+    {"LargestScientificBelowFixed", 0.00001, "1E-5"},
+    {"SmallScientific", 0.00001234, "1#234E-5"},
+    {"TwoDecimals", 39.78, "39#78"},
+    {"Hundred", 100.0, "100"},
+    {"OneDecimal", 110.5, "110#5"},
+    {"TrailingZerosPadded", 1200.0, "1200"},
+    {"HalfRoundsUp", 1228.5, "1229"},
+    {"HalfCarriesIntoNewPower", 9999.5, "1E4"},
+    {"TenThousand", 10000.0, "1E4"},
+    {"ScientificFourDigits", 12345.0, "1#235E4"},
+    {"Negative", -985.0, "-985"},
+    {"NegativeFraction", -4.68, "-4#68"},
+    {"JustBelowHalfStaysDown", 58.565 - 1e-12, "58#56"},
+    {"ExactNearest18Digits", 0.00011595, "0#0001159"},
+    {"LargestDouble", DBL_MAX, "1#798E308"},
+    {"SmallestSubnormal", 4.9406564584124654e-324, "4#941E-324"},
+    {"SmallestNormal", DBL_MIN, "2#225E-308"},
+    {"Huge", 6.02214076e23, "6#022E23"},
+    {"NineNinesRoundUp", 0.99995, "1"},
+    {"NegativeScientific", -1.04e4, "-1#04E4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, FormatResultNumberTest,
+                         ::testing::Combine(::testing::ValuesIn(kFormatCases),
+                                            ::testing::ValuesIn(kSeparators)),
+                         [](const auto& row) {
+                           return std::string(std::get<0>(row.param).tag) +
+                                  SeparatorName(std::get<1>(row.param));
+                         });
+
+TEST(ResultLine, JoinsPrefixNumberAndSuffixWithNothingBetween) {
+  EXPECT_EQ("The grasp of a breast will make about 110,5cm.",
+            ResultLine("The grasp of a breast will make about ", 110.5, "cm.",
+                       DecimalSeparator::Comma()));
+  EXPECT_EQ("x%s0.05%n", ResultLine("x%s", 0.05, "%n", DecimalSeparator::Period()));
+}
+
+TEST(DecimalSeparator, TakesTheFirstCharacterOfUtf8Text) {
+  EXPECT_EQ(U',', DecimalSeparator::FromUtf8(",").CodePoint());
+  EXPECT_EQ(U'\u066B', DecimalSeparator::FromUtf8("\xD9\xAB").CodePoint());
+  EXPECT_EQ("\xD9\xAB", DecimalSeparator::FromUtf8("\xD9\xAB").Utf8());
+  EXPECT_EQ(U'\U0001D7CE', DecimalSeparator::FromUtf8("\xF0\x9D\x9F\x8E").CodePoint());
+  EXPECT_EQ(U'.', DecimalSeparator::FromUtf8("").CodePoint());
+  EXPECT_EQ(U'.', DecimalSeparator::FromUtf8("\xD9").CodePoint());      // cut short
+  EXPECT_EQ(U'.', DecimalSeparator::FromUtf8("\xC0\xAC").CodePoint());  // overlong comma
+  EXPECT_EQ(U'.', DecimalSeparator(char32_t{0xD800}).CodePoint());      // surrogate
+}
+
+// Storing.
+
+TEST(StoreValue, RaisesOverflowOnlyWhenTheDoubleRangeIsExceeded) {
+  EXPECT_EQ(DBL_MAX, StoreValue(static_cast<Extended>(DBL_MAX)));
+  // Just below the halfway point to 2^1024 still rounds down to the largest double.
+  EXPECT_EQ(DBL_MAX, StoreValue(MakeExtended((((std::uint64_t{1} << 54) - 1) << 10) - 1, 960)));
+  EXPECT_THROW(StoreValue(MakeExtended((std::uint64_t{1} << 54) - 1, 970)), EOverflow);
+  EXPECT_THROW(StoreValue(-ParseNumberText("1E500", DecimalSeparator::Period())), EOverflow);
+  EXPECT_THROW(StoreValue(std::numeric_limits<Extended>::infinity()), EOverflow);
+  EXPECT_EQ(0.0, StoreValue(ParseNumberText("1E-400", DecimalSeparator::Period())));
+  try {
+    StoreValue(ParseNumberText("1E400", DecimalSeparator::Period()));
+    ADD_FAILURE() << "no overflow";
+  } catch (const EOverflow& error) {
+    EXPECT_STREQ("Floating point overflow", error.what());
+  }
+}
+
+}  // namespace
+}  // namespace madvik
