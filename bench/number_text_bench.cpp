@@ -1,1 +1,71 @@
-int main(){}
+// Reading and printing number text against the C library's own conversions, on the texts and
+// results a user meets every day. Run with --benchmark_repetitions for stable ratios.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "number_text.h"
+
+namespace {
+
+// Typical field texts, as typed with a comma separator ...
+const std::array<std::string, 6> kCommaTexts = {"17", "17,5", "80", "72,5", "1,7", "-497"};
+// ... and the same texts with a period, as strtold reads them in the C locale.
+const std::array<std::string, 6> kPeriodTexts = {"17", "17.5", "80", "72.5", "1.7", "-497"};
+
+// Stored results of the everyday calculations.
+const std::array<double, 8> kResults = {110.5, 39.78,  77.35,  58.565, 3022.2222222222222,
+                                        96.0,  -985.0, 12345.0};
+
+void BM_ParseNumberText(benchmark::State& state) {
+  const auto separator = madvik::DecimalSeparator::Comma();
+  for (auto _ : state) {
+    for (const std::string& text : kCommaTexts) {
+      benchmark::DoNotOptimize(madvik::ParseNumberText(text, separator));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCommaTexts.size()));
+}
+BENCHMARK(BM_ParseNumberText);
+
+void BM_strtold(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::string& text : kPeriodTexts) {
+      benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kPeriodTexts.size()));
+}
+BENCHMARK(BM_strtold);
+
+void BM_FormatResultNumber(benchmark::State& state) {
+  const auto separator = madvik::DecimalSeparator::Comma();
+  for (auto _ : state) {
+    for (const double value : kResults) {
+      benchmark::DoNotOptimize(madvik::FormatResultNumber(value, separator));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kResults.size()));
+}
+BENCHMARK(BM_FormatResultNumber);
+
+void BM_snprintf(benchmark::State& state) {
+  char buffer[64];
+  for (auto _ : state) {
+    for (const double value : kResults) {
+      benchmark::DoNotOptimize(
+          std::snprintf(buffer, sizeof buffer, "%.4Lg", static_cast<long double>(value)));
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kResults.size()));
+}
+BENCHMARK(BM_snprintf);
+
+}  // namespace
+
+BENCHMARK_MAIN();

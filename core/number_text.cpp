@@ -151,30 +151,32 @@ bool FindSignificantDigits(const NumberSyntax& syntax, SignificantDigits& result
 constexpr int kExactPowerOfTenLimit = 27;
 constexpr int kFastPathDigitLimit = 19;
 
-const std::array<Extended, kExactPowerOfTenLimit + 1>& ExactPowersOfTen() {
-  static const auto powers = [] {
-    std::array<Extended, kExactPowerOfTenLimit + 1> table{};
-    table[0] = 1;
-    for (std::size_t i = 1; i < table.size(); ++i) table[i] = table[i - 1] * 10;
-    return table;
-  }();
-  return powers;
-}
+constexpr std::array<Extended, kExactPowerOfTenLimit + 1> kExactPowersOfTen = [] {
+  std::array<Extended, kExactPowerOfTenLimit + 1> table{};
+  table[0] = 1;
+  for (std::size_t i = 1; i < table.size(); ++i) table[i] = table[i - 1] * 10;
+  return table;
+}();
 
 // Up to 19 digits fit an unsigned 64-bit integer and so an extended number exactly; one
-// multiplication or division by an exact power of ten then rounds once, correctly.
-bool TryFastConversion(const SignificantDigits& significant, Extended& value) {
-  const auto count = static_cast<std::int64_t>(significant.digits.size());
+// multiplication or division by an exact power of ten then rounds once, correctly. This covers
+// every everyday field text.
+bool TryFastConversion(const NumberSyntax& syntax, Extended& value) {
+  const std::size_t count = syntax.integer_digits.size() + syntax.fraction_digits.size();
   if (count > kFastPathDigitLimit) return false;
-  const std::int64_t scale = significant.leading_exponent - (count - 1);
+  const std::int64_t scale =
+      syntax.exponent - static_cast<std::int64_t>(syntax.fraction_digits.size());
   if (scale < -kExactPowerOfTenLimit || scale > kExactPowerOfTenLimit) return false;
   std::uint64_t integer = 0;
-  for (const char digit : significant.digits) {
+  for (const char digit : syntax.integer_digits) {
     integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
   }
-  const Extended power = ExactPowersOfTen()[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
-  value =
-      scale < 0 ? static_cast<Extended>(integer) / power : static_cast<Extended>(integer) * power;
+  for (const char digit : syntax.fraction_digits) {
+    integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
+  }
+  const Extended power = kExactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+  const auto digits = static_cast<Extended>(integer);
+  value = scale < 0 ? digits / power : digits * power;
   return true;
 }
 
@@ -442,14 +444,13 @@ Extended ParseNumberText(std::string_view text, DecimalSeparator separator) {
   NumberSyntax syntax;
   if (!ScanNumberSyntax(text, separator.Utf8(), syntax)) throw EConvertError(std::string(text));
 
-  SignificantDigits significant;
   Extended magnitude = 0;
-  if (FindSignificantDigits(syntax, significant) &&
-      significant.leading_exponent >= kZeroBelowDecimalExponent) {
-    if (significant.leading_exponent > kLargestDecimalExponent) {
-      throw EConvertError(std::string(text));
-    }
-    if (!TryFastConversion(significant, magnitude) && !ConvertExactly(significant, magnitude)) {
+  if (!TryFastConversion(syntax, magnitude)) {
+    SignificantDigits significant;
+    if (FindSignificantDigits(syntax, significant) &&
+        significant.leading_exponent >= kZeroBelowDecimalExponent &&
+        (significant.leading_exponent > kLargestDecimalExponent ||
+         !ConvertExactly(significant, magnitude))) {
       throw EConvertError(std::string(text));
     }
   }
