@@ -1,0 +1,113 @@
+# Installs the calculator the way Linux desktops expect it (program, menu entry, icons, AppStream
+# metainfo) and makes a Debian package of that installation with `cpack -G DEB`.
+#
+# Included from the top-level CMakeLists.txt once the `madvik` program target exists.
+
+include(GNUInstallDirs)
+
+# The window defines the same setting for its web links; defining it here too keeps this file
+# usable on its own. A cache entry that already exists keeps its value.
+set(MADVIK_SITE_HOST "madvik.example.org" CACHE STRING "Host name of the program's web site")
+
+# --- Desktop identity ------------------------------------------------------------------------
+
+# Desktops and software centres know an application by a reverse-DNS id; the menu entry, the
+# icons and the metainfo are all named after it. The site host read backwards gives one that
+# belongs to whoever owns the site: madvik.example.org -> org.example.madvik. It stays in lower
+# case because AppStream advises against capitals in ids.
+function(madvik_app_id_from_host host out_var)
+  string(TOLOWER "${host}" host)
+  string(REPLACE "-" "_" host "${host}")
+  string(REPLACE "." ";" labels "${host}")
+  list(REVERSE labels)
+  list(GET labels -1 last_label)
+  if(NOT last_label STREQUAL "madvik")
+    list(APPEND labels "madvik")
+  endif()
+  list(JOIN labels "." app_id)
+  set(${out_var} "${app_id}" PARENT_SCOPE)
+endfunction()
+
+madvik_app_id_from_host("${MADVIK_SITE_HOST}" madvik_default_app_id)
+set(MADVIK_APP_ID "${madvik_default_app_id}" CACHE STRING
+  "Reverse-DNS id naming the desktop entry, the icons and the AppStream metainfo")
+set(MADVIK_DEVELOPER_NAME "Orlanek" CACHE STRING "Developer named in the AppStream metainfo")
+set(MADVIK_PACKAGE_MAINTAINER "Madvik developers <madvik@${MADVIK_SITE_HOST}>" CACHE STRING
+  "Maintainer field of the Debian package, as \"Name <mail address>\"")
+
+# The tree carries no licence file, so the program is not offered under any free licence.
+set(MADVIK_PROJECT_LICENSE "LicenseRef-proprietary" CACHE STRING
+  "SPDX licence expression of the program, for the AppStream metainfo")
+if(EXISTS "${PROJECT_SOURCE_DIR}/LICENSE" AND MADVIK_PROJECT_LICENSE STREQUAL "LicenseRef-proprietary")
+  message(WARNING "A LICENSE file exists: set MADVIK_PROJECT_LICENSE to its SPDX id")
+endif()
+# Date of the release named by the project version; update both together.
+set(MADVIK_RELEASE_DATE "2026-12-22")
+
+set(madvik_linux_dir "${PROJECT_SOURCE_DIR}/resources/linux")
+set(madvik_generated_dir "${PROJECT_BINARY_DIR}/linux")
+configure_file("${madvik_linux_dir}/madvik.desktop.in"
+  "${madvik_generated_dir}/${MADVIK_APP_ID}.desktop" @ONLY)
+configure_file("${madvik_linux_dir}/madvik.metainfo.xml.in"
+  "${madvik_generated_dir}/${MADVIK_APP_ID}.metainfo.xml" @ONLY)
+
+# --- Install rules ---------------------------------------------------------------------------
+
+install(TARGETS madvik RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(FILES "${madvik_generated_dir}/${MADVIK_APP_ID}.desktop"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${madvik_generated_dir}/${MADVIK_APP_ID}.metainfo.xml"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+# The 32 x 32 icon is the one the window shows; the 256 x 256 rendering is for software centres
+# and large launcher grids.
+foreach(size_and_file IN ITEMS "32x32|madvik.png" "256x256|madvik-256.png")
+  string(REPLACE "|" ";" size_and_file "${size_and_file}")
+  list(GET size_and_file 0 icon_size)
+  list(GET size_and_file 1 icon_file)
+  install(FILES "${PROJECT_SOURCE_DIR}/resources/${icon_file}"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${icon_size}/apps"
+    RENAME "${MADVIK_APP_ID}.png")
+endforeach()
+
+# --- Debian package --------------------------------------------------------------------------
+
+set(CPACK_PACKAGE_NAME "madvik")
+set(CPACK_PACKAGE_VENDOR "${MADVIK_DEVELOPER_NAME}")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "body proportion and daily energy calculator")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Madvik is a small desktop calculator for people who train their bodies.\n"
+  "From the circumference of the wrist it works out the girths a body of that\n"
+  "frame can be expected to reach (chest, biceps, waist, hip, hips, neck and\n"
+  "forearm). From the body weight and three choices (way of life, body type,\n"
+  "goal) it works out the daily calories, the daily protein and a calorie\n"
+  "target for the goal. Numbers follow the regional decimal separator.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGE_HOMEPAGE_URL "http://${MADVIK_SITE_HOST}/")
+set(CPACK_PACKAGE_CONTACT "${MADVIK_PACKAGE_MAINTAINER}")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MADVIK_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CPACK_PACKAGE_HOMEPAGE_URL}")
+# Depends is worked out by dpkg-shlibdeps from the libraries the program links.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# name_version_architecture.deb, as Debian tools expect.
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+
+set(CPACK_GENERATOR "DEB")
+include(CPack)
+
+# --- Package check ---------------------------------------------------------------------------
+
+if(BUILD_TESTING)
+  add_test(NAME packaging.deb_contents
+    COMMAND "${PROJECT_SOURCE_DIR}/tests/packaging/check_package.sh"
+      "${CMAKE_CPACK_COMMAND}" "${PROJECT_BINARY_DIR}" "${MADVIK_APP_ID}")
+  set_tests_properties(packaging.deb_contents PROPERTIES
+    LABELS "packaging"
+    # Building the package runs the install of the whole build tree; give it room.
+    TIMEOUT 600)
+endif()
