@@ -32,7 +32,10 @@ madvik_app_id_from_host("${MADVIK_SITE_HOST}" madvik_default_app_id)
 set(MADVIK_APP_ID "${madvik_default_app_id}" CACHE STRING
   "Reverse-DNS id naming the desktop entry, the icons and the AppStream metainfo")
 set(MADVIK_DEVELOPER_NAME "Orlanek" CACHE STRING "Developer named in the AppStream metainfo")
-set(MADVIK_PACKAGE_MAINTAINER "Madvik developers <madvik@${MADVIK_SITE_HOST}>" CACHE STRING
+# The window's Help ! item writes to the author; the package names the same address.
+set(MADVIK_MAIL_ADDRESS "author@${MADVIK_SITE_HOST}" CACHE STRING
+  "Mail address the Help ! item writes to")
+set(MADVIK_PACKAGE_MAINTAINER "${MADVIK_DEVELOPER_NAME} <${MADVIK_MAIL_ADDRESS}>" CACHE STRING
   "Maintainer field of the Debian package, as \"Name <mail address>\"")
 
 # The tree carries no licence file, so the program is not offered under any free licence.
