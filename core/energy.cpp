@@ -5,7 +5,8 @@ namespace madvik {
 namespace {
 
 // The program has always counted a pound as 0.45 kg and a gram of protein as 4 calories.
-const Extended kKilogramsPerPound = ParseNumberText("0.45", DecimalSeparator::Period());
+// One correctly rounded division: the extended number nearest 0.45.
+const Extended kKilogramsPerPound = Extended(45) / 100;
 constexpr int kCaloriesPerGramOfProtein = 4;
 
 }  // namespace
@@ -30,7 +31,7 @@ void CalculateEnergy(const ReadEnergyField& read_field, const WriteEnergyLine& w
   write_line(EnergyLine::kProteinCalories,
              ResultLine("That will make   ", protein_energy, " calories", separator));
 
-  const double new_norm = StoreValue(parse(EnergyField::kGoalOffset) + norm);
+  const double new_norm = StoreValue(Sum(parse(EnergyField::kGoalOffset), norm));
   write_line(EnergyLine::kGoalCalories,
              ResultLine("New norm of calories  ", new_norm, " calories", separator));
 }

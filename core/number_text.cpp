@@ -151,7 +151,8 @@ bool FindSignificantDigits(const NumberSyntax& syntax, SignificantDigits& result
 constexpr int kExactPowerOfTenLimit = 27;
 constexpr int kFastPathDigitLimit = 19;
 
-constexpr std::array<Extended, kExactPowerOfTenLimit + 1> kExactPowersOfTen = [] {
+// Constant-initialised for the hardware type; the software type builds it before main.
+const std::array<Extended, kExactPowerOfTenLimit + 1> kExactPowersOfTen = [] {
   std::array<Extended, kExactPowerOfTenLimit + 1> table{};
   table[0] = 1;
   for (std::size_t i = 1; i < table.size(); ++i) table[i] = table[i - 1] * 10;

@@ -21,7 +21,7 @@ constexpr const char* kChestPrefix = "The grasp of a breast will make about ";
 constexpr const char* kChestSuffix = "cm.";  // no space: the line has always read this way
 constexpr const char* kCentimetres = " cm.";
 
-const Extended kChestPerWrist = ParseNumberText("6.5", DecimalSeparator::Period());
+const Extended kChestPerWrist = Extended(13) / 2;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "errors.h"
+#include "extended_testing.h"
 
 namespace madvik {
 namespace {
@@ -35,18 +36,17 @@ std::string WithSeparator(std::string_view pattern, DecimalSeparator separator) 
   return text;
 }
 
-// Exactly the same value, bit for bit, including the sign of zero.
-::testing::AssertionResult SameExtended(Extended expected, Extended actual) {
-  const bool same = std::signbit(expected) == std::signbit(actual) && expected == actual;
-  if (same) return ::testing::AssertionSuccess();
-  char buffer[2][64];
-  std::snprintf(buffer[0], sizeof buffer[0], "%La", expected);
-  std::snprintf(buffer[1], sizeof buffer[1], "%La", actual);
-  return ::testing::AssertionFailure() << "expected " << buffer[0] << ", got " << buffer[1];
+using testing::SameExtended;
+
+// The software extended type has no subnormals and reads them as zero; nothing a double can keep
+// lies that low, so no result differs.
+long double AsBuilt(long double value) {
+  if (kExtendedIsSoftware && std::fabs(value) < LDBL_MIN) return std::signbit(value) ? -0.0L : 0.0L;
+  return value;
 }
 
 // glibc's strtold in the C locale rounds correctly; it is the independent reference for long texts.
-Extended ReferenceValue(const std::string& period_text) {
+long double ReferenceValue(const std::string& period_text) {
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
   return strtold_l(period_text.c_str(), nullptr, c_locale);
 }
@@ -63,7 +63,7 @@ std::string ConvertErrorMessage(const std::string& text) {
 struct ParseCase {
   const char* tag;
   const char* pattern;
-  std::optional<Extended> value;  // nullopt: refused
+  std::optional<long double> value;  // nullopt: refused
 };
 
 void PrintTo(const ParseCase& c, std::ostream* os) {
@@ -117,7 +117,7 @@ TEST_P(ParseNumberTextTest, ReadsValueOrRefusesWithQuotedText) {
   const auto& [c, separator] = GetParam();
   const std::string text = WithSeparator(c.pattern, separator);
   if (c.value) {
-    EXPECT_TRUE(SameExtended(*c.value, ParseNumberText(text, separator))) << text;
+    EXPECT_TRUE(SameExtended(AsBuilt(*c.value), ParseNumberText(text, separator))) << text;
   } else {
     try {
       ParseNumberText(text, separator);
@@ -138,7 +138,7 @@ TEST_P(ParseNumberTextTest, OtherSeparatorsRefuseOrAgree) {
     if (has_separator) {
       EXPECT_THROW(ParseNumberText(text, separator), EConvertError) << text;
     } else if (c.value) {
-      EXPECT_TRUE(SameExtended(*c.value, ParseNumberText(text, separator))) << text;
+      EXPECT_TRUE(SameExtended(AsBuilt(*c.value), ParseNumberText(text, separator))) << text;
     } else {
       EXPECT_THROW(ParseNumberText(text, separator), EConvertError) << text;
     }
@@ -189,8 +189,8 @@ TEST_P(LongTextTest, MatchesCorrectlyRoundedReference) {
     EXPECT_THROW(ParseNumberText(c.text, DecimalSeparator::Period()), EConvertError);
     return;
   }
-  EXPECT_TRUE(
-      SameExtended(ReferenceValue(c.text), ParseNumberText(c.text, DecimalSeparator::Period())));
+  EXPECT_TRUE(SameExtended(AsBuilt(ReferenceValue(c.text)),
+                           ParseNumberText(c.text, DecimalSeparator::Period())));
 }
 
 const std::string kMegabyteOfDigits(1 << 20, '7');
@@ -312,6 +312,19 @@ TEST(DecimalSeparator, TakesTheFirstCharacterOfUtf8Text) {
   EXPECT_EQ(U'.', DecimalSeparator::FromUtf8("\xD9").CodePoint());      // cut short
   EXPECT_EQ(U'.', DecimalSeparator::FromUtf8("\xC0\xAC").CodePoint());  // overlong comma
   EXPECT_EQ(U'.', DecimalSeparator(char32_t{0xD800}).CodePoint());      // surrogate
+}
+
+TEST(Extended, HasTheSixtyFourBitSignificandFormatAndRange) {
+  EXPECT_EQ(64, std::numeric_limits<Extended>::digits);
+  EXPECT_TRUE(SameExtended(LDBL_MAX, std::numeric_limits<Extended>::max()));
+  EXPECT_TRUE(SameExtended(LDBL_MIN, std::numeric_limits<Extended>::min()));
+  EXPECT_TRUE(SameExtended(LDBL_EPSILON, std::numeric_limits<Extended>::epsilon()));
+  // Round to nearest, ties to even, at the 64th bit: 1 + 2^-64 is a tie that goes down to 1,
+  // 1 + 3 x 2^-64 one that goes up to 1 + 2^-62.
+  const Extended one = 1;
+  EXPECT_TRUE(SameExtended(1.0L, one + MakeExtended(1, -64)));
+  EXPECT_TRUE(SameExtended(1.0L + 0x1p-62L, one + MakeExtended(3, -64)));
+  EXPECT_TRUE(SameExtended(1.0L / 3, one / 3));
 }
 
 // Storing.

@@ -1,0 +1,95 @@
+// The software extended type must round exactly as the hardware one does. Where both exist (x86
+// built with MADVIK_SOFT_EXTENDED), every operation the formulas use is compared bit for bit.
+
+#include "extended.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+#include "errors.h"
+#include "extended_testing.h"
+
+namespace madvik {
+namespace {
+
+using testing::SameExtended;
+using testing::ToLongDouble;
+
+constexpr bool kBothTypesHere = kExtendedIsSoftware && LDBL_MANT_DIG == 64;
+
+// Random extended numbers with random significand bits over a wide exponent range, including
+// exact halfway cases for the double narrowing (low 11 bits set to 100...0).
+class RandomExtended {
+ public:
+  long double Next() {
+    std::uint64_t significand = bits_(engine_) | (std::uint64_t{1} << 63);
+    if (pick_(engine_) % 4 == 0) significand = (significand & ~std::uint64_t{0x7FF}) | 0x400;
+    const int exponent = static_cast<int>(pick_(engine_) % 2400) - 1200 - 63;
+    const long double magnitude = std::ldexp(static_cast<long double>(significand), exponent);
+    return pick_(engine_) % 2 ? -magnitude : magnitude;
+  }
+
+ private:
+  std::mt19937_64 engine_{20261222};
+  std::uniform_int_distribution<std::uint64_t> bits_;
+  std::uniform_int_distribution<unsigned> pick_;
+};
+
+Extended FromLongDouble(long double value) {
+  int exponent = 0;
+  const long double fraction = std::frexp(std::fabs(value), &exponent);
+  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  const Extended magnitude = MakeExtended(significand, exponent - 64);
+  return value < 0 ? -magnitude : magnitude;
+}
+
+TEST(SoftwareExtended, ArithmeticRoundsAsTheHardwareDoes) {
+  if (!kBothTypesHere) GTEST_SKIP() << "needs both the software and the hardware type";
+  RandomExtended random;
+  for (int i = 0; i < 100000; ++i) {
+    const long double a = random.Next();
+    const long double b = random.Next();
+    const auto d = static_cast<double>(b);
+    const Extended x = FromLongDouble(a);
+    ASSERT_TRUE(SameExtended(a * b, x * FromLongDouble(b))) << i;
+    ASSERT_TRUE(SameExtended(a / b, x / FromLongDouble(b))) << i;
+    ASSERT_TRUE(SameExtended(a + b, Sum(x, FromLongDouble(b)))) << i;
+    ASSERT_TRUE(SameExtended(a * d, x * d)) << i;
+    ASSERT_TRUE(SameExtended(d / a, d / x)) << i;
+    ASSERT_TRUE(SameExtended(a + d, Sum(x, d))) << i;
+    ASSERT_TRUE(SameExtended(a * 85 / 100, x * 85 / 100)) << i;
+  }
+}
+
+TEST(SoftwareExtended, StoresAsTheHardwareDoes) {
+  if (!kBothTypesHere) GTEST_SKIP() << "needs both the software and the hardware type";
+  RandomExtended random;
+  for (int i = 0; i < 20000; ++i) {
+    // Scaled into and around the double range, subnormal doubles included.
+    const long double wide = std::ldexp(random.Next(), -static_cast<int>(i % 7) * 300);
+    const long double threshold = std::ldexp(static_cast<long double>((1ULL << 54) - 1), 970);
+    if (std::fabs(wide) >= threshold) {
+      EXPECT_THROW(StoreValue(FromLongDouble(wide)), EOverflow);
+      continue;
+    }
+    const auto expected = static_cast<double>(wide);
+    const double stored = StoreValue(FromLongDouble(wide));
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(expected), std::bit_cast<std::uint64_t>(stored)) << i;
+  }
+}
+
+TEST(SoftwareExtended, RoundTripsThroughTheTestConversion) {
+  RandomExtended random;
+  for (int i = 0; i < 1000; ++i) {
+    const long double value = random.Next();
+    ASSERT_EQ(value, ToLongDouble(FromLongDouble(value))) << i;
+  }
+}
+
+}  // namespace
+}  // namespace madvik
