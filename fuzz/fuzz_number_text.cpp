@@ -1,0 +1,396 @@
+// Fuzz target for the number text conversions. Every input is read as a field text with each of
+// the comma, the period and the Arabic decimal separator U+066B, and these must hold:
+//  - the text is accepted exactly when the grammar below accepts it, a table-driven state
+//    machine written apart from the reader in core;
+//  - an accepted text has the value glibc's strtold_l (correctly rounded, "C" locale) gives for
+//    the same digits; a text the grammar accepts is refused only when that value overflows the
+//    extended range;
+//  - a refused text raises EConvertError whose message quotes the text unchanged;
+//  - the first 8 bytes, taken as a double, print as a text that reads back as that double
+//    rounded to 4 significant digits, in the form printf's %.4Lg gives that rounded value.
+// A broken property prints what broke and aborts, which libFuzzer keeps as a crash. Linked with
+// -fsanitize=fuzzer this is fuzz_number_text; linked with replay_main.cpp it replays the
+// committed corpus as an ordinary test.
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "errors.h"
+#include "extended.h"
+#include "number_text.h"
+
+namespace {
+
+using madvik::DecimalSeparator;
+using madvik::EConvertError;
+using madvik::Extended;
+
+const DecimalSeparator kSeparators[] = {DecimalSeparator::Comma(), DecimalSeparator::Period(),
+                                        DecimalSeparator(U'\u066B')};
+
+// ---------------------------------------------------------------------------------------------
+// Reporting
+
+// Non-printable bytes as \xNN, so a failing text can be rebuilt from the report.
+std::string Escaped(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+      out += c;
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+// Long texts keep their two ends, which is where the grammar usually breaks.
+std::string Shortened(const std::string& text) {
+  constexpr std::size_t kKept = 160;
+  if (text.size() <= 2 * kKept) return text;
+  return text.substr(0, kKept) + "..." + text.substr(text.size() - kKept) + " (" +
+         std::to_string(text.size()) + " characters)";
+}
+
+[[noreturn]] void Fail(const char* property, std::string_view text, DecimalSeparator separator,
+                       const std::string& detail) {
+  std::fprintf(stderr, "fuzz_number_text: %s\n  text: \"%s\"\n  separator: U+%04X\n  %s\n",
+               property, Shortened(Escaped(text)).c_str(),
+               static_cast<unsigned>(separator.CodePoint()), Shortened(detail).c_str());
+  std::abort();
+}
+
+std::string Hex(long double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%La", value);
+  return buffer;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The extended value as a long double, to compare with glibc bit for bit
+
+#if defined(MADVIK_SOFT_EXTENDED)
+// The software type has the x87 format apart from subnormals, so every value it holds has an
+// exact long double twin.
+long double ToLongDouble(const Extended& value) {
+  using std::frexp;
+  using std::ldexp;
+  if (value == 0) return signbit(value) ? -0.0L : 0.0L;
+  if (!isfinite(value)) return isnan(value) ? NAN : (value < 0 ? -INFINITY : INFINITY);
+  int exponent = 0;
+  const Extended fraction = frexp(abs(value), &exponent);
+  const auto significand = static_cast<std::uint64_t>(ldexp(fraction, 64));
+  const long double magnitude = std::ldexp(static_cast<long double>(significand), exponent - 64);
+  return value < 0 ? -magnitude : magnitude;
+}
+
+// Without subnormals, values below the smallest normal number cannot match the hardware type.
+bool Comparable(long double reference) {
+  return reference == 0 || std::fabs(reference) >= LDBL_MIN;
+}
+#else
+long double ToLongDouble(Extended value) {
+  return value;
+}
+
+bool Comparable(long double) {
+  return true;
+}
+#endif
+
+bool SameValue(long double a, long double b) {
+  return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The grammar of an accepted field text, as a state machine over tokens
+
+enum class Token { kSpace, kSign, kDigit, kSeparator, kExponentLetter, kOther };
+constexpr int kTokenCount = 6;
+
+enum class State {
+  kLeadingSpace,
+  kSign,
+  kIntegerDigits,
+  kFractionDigits,  // after the separator, digits or not
+  kExponentLetter,
+  kExponentSign,
+  kExponentDigits,
+  kTrailingSpace,
+  kRefused,
+};
+
+constexpr bool IsAccepting(State state) {
+  return state != State::kLeadingSpace && state != State::kSign && state != State::kRefused;
+}
+
+// The next state for each token, in the order of Token.
+constexpr State kTransitions[][kTokenCount] = {
+    // space, sign, digit, separator, E or e, other
+    /* kLeadingSpace */ {State::kLeadingSpace, State::kSign, State::kIntegerDigits,
+                         State::kFractionDigits, State::kRefused, State::kRefused},
+    /* kSign */
+    {State::kRefused, State::kRefused, State::kIntegerDigits, State::kFractionDigits,
+     State::kRefused, State::kRefused},
+    /* kIntegerDigits */
+    {State::kTrailingSpace, State::kRefused, State::kIntegerDigits, State::kFractionDigits,
+     State::kExponentLetter, State::kRefused},
+    /* kFractionDigits */
+    {State::kTrailingSpace, State::kRefused, State::kFractionDigits, State::kRefused,
+     State::kExponentLetter, State::kRefused},
+    /* kExponentLetter */
+    {State::kTrailingSpace, State::kExponentSign, State::kExponentDigits, State::kRefused,
+     State::kRefused, State::kRefused},
+    /* kExponentSign */
+    {State::kTrailingSpace, State::kRefused, State::kExponentDigits, State::kRefused,
+     State::kRefused, State::kRefused},
+    /* kExponentDigits */
+    {State::kTrailingSpace, State::kRefused, State::kExponentDigits, State::kRefused,
+     State::kRefused, State::kRefused},
+    /* kTrailingSpace */
+    {State::kTrailingSpace, State::kRefused, State::kRefused, State::kRefused, State::kRefused,
+     State::kRefused},
+};
+
+// An exponent digit is read only while the exponent so far is below this, so "1E500" and
+// "1E0499" are numbers and "1E5000" is not.
+constexpr int kExponentDigitBound = 500;
+
+// What the grammar makes of a text: the pieces of the number it denotes, when it accepts it.
+struct GrammarReading {
+  bool accepted = false;
+  bool negative = false;
+  std::string integer_digits;
+  std::string fraction_digits;
+  char exponent_sign = '+';
+  std::string exponent_digits;
+};
+
+GrammarReading ReadByGrammar(std::string_view text, DecimalSeparator separator) {
+  const std::string_view separator_bytes = separator.Utf8();
+  GrammarReading reading;
+  State state = State::kLeadingSpace;
+  int exponent = 0;
+  std::size_t i = 0;
+  while (i < text.size() && state != State::kRefused) {
+    const char c = text[i];
+    Token token = Token::kOther;
+    std::size_t length = 1;
+    if (text.substr(i).starts_with(separator_bytes)) {
+      token = Token::kSeparator;
+      length = separator_bytes.size();
+    } else if (c == ' ') {
+      token = Token::kSpace;
+    } else if (c == '+' || c == '-') {
+      token = Token::kSign;
+    } else if (c >= '0' && c <= '9') {
+      token = Token::kDigit;
+    } else if (c == 'E' || c == 'e') {
+      token = Token::kExponentLetter;
+    }
+    const State previous = state;
+    state = kTransitions[static_cast<int>(state)][static_cast<int>(token)];
+    if (state == State::kSign) reading.negative = c == '-';
+    if (state == State::kIntegerDigits) reading.integer_digits += c;
+    if (state == State::kFractionDigits && token == Token::kDigit) reading.fraction_digits += c;
+    if (state == State::kExponentSign) reading.exponent_sign = c;
+    if (state == State::kExponentDigits) {
+      // A digit after the one that took the exponent to the bound is never read.
+      if (previous == State::kExponentDigits && exponent >= kExponentDigitBound) {
+        state = State::kRefused;
+      }
+      exponent = exponent * 10 + (c - '0');
+      reading.exponent_digits += c;
+    }
+    i += length;
+  }
+  reading.accepted = IsAccepting(state);
+  return reading;
+}
+
+// ---------------------------------------------------------------------------------------------
+// glibc as the reference for values
+
+locale_t CLocale() {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  return c_locale;
+}
+
+// strtold_l of a text glibc reads completely; infinity when the value overflows.
+long double GlibcValue(const std::string& c_text) {
+  char* end = nullptr;
+  errno = 0;
+  const long double value = strtold_l(c_text.c_str(), &end, CLocale());
+  if (end != c_text.c_str() + c_text.size()) {
+    std::fprintf(stderr, "fuzz_number_text: glibc stopped early in \"%s\"\n", c_text.c_str());
+    std::abort();
+  }
+  return value;
+}
+
+// The same digits as glibc writes them: a period, an integer part that is never empty, and the
+// exponent digits that were read, leading zeros and all.
+std::string GlibcText(const GrammarReading& reading) {
+  std::string c_text = reading.negative ? "-" : "";
+  c_text += reading.integer_digits.empty() ? "0" : reading.integer_digits;
+  c_text += '.';
+  c_text += reading.fraction_digits;
+  if (!reading.exponent_digits.empty()) {
+    c_text += 'e';
+    c_text += reading.exponent_sign;
+    c_text += reading.exponent_digits;
+  }
+  return c_text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+std::string ExpectedMessage(std::string_view text) {
+  return "'" + std::string(text) + "' is not a valid floating point value";
+}
+
+void CheckRefusal(std::string_view text, DecimalSeparator separator, const char* why) {
+  try {
+    const Extended value = madvik::ParseNumberText(text, separator);
+    Fail("accepted a text it must refuse", text, separator,
+         std::string(why) + "; read as " + Hex(ToLongDouble(value)));
+  } catch (const EConvertError& error) {
+    if (error.Message() != ExpectedMessage(text)) {
+      Fail("refusal does not quote the text unchanged", text, separator,
+           "message: \"" + Escaped(error.Message()) + "\"");
+    }
+  }
+}
+
+void CheckReading(std::string_view text, DecimalSeparator separator) {
+  const GrammarReading reading = ReadByGrammar(text, separator);
+  if (!reading.accepted) {
+    CheckRefusal(text, separator, "outside the grammar");
+    return;
+  }
+  const std::string c_text = GlibcText(reading);
+  const long double expected = GlibcValue(c_text);
+  if (std::isinf(expected)) {
+    CheckRefusal(text, separator, ("overflows the extended range as " + c_text).c_str());
+    return;
+  }
+  long double actual = 0;
+  try {
+    actual = ToLongDouble(madvik::ParseNumberText(text, separator));
+  } catch (const EConvertError& error) {
+    Fail("refused a text of the grammar", text, separator,
+         "glibc reads " + c_text + " as " + Hex(expected));
+  }
+  if (Comparable(expected) && !SameValue(expected, actual)) {
+    Fail("value differs from the correctly rounded one", text, separator,
+         "expected " + Hex(expected) + " (glibc, " + c_text + "), got " + Hex(actual));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+constexpr int kWorkingDigits = 18;
+constexpr int kPrintedDigits = 4;
+
+// The magnitude rounded to 18 significant digits by glibc's exact printf, then to 4 with a half
+// rounding up in magnitude, read back by glibc as the nearest extended number. Signed like the
+// value, except that zeros are positive: negative zero prints as 0.
+long double RoundedToPrintedDigits(double value) {
+  if (value == 0) return 0.0L;
+  char working[64];
+  std::snprintf(working, sizeof working, "%.*e", kWorkingDigits - 1, std::fabs(value));
+  // working = "d.ddddddddddddddddde[+-]x..."
+  const char* exponent_text = std::strchr(working, 'e');
+  int exponent = std::atoi(exponent_text + 1);
+  int kept = working[0] - '0';
+  for (int i = 1; i < kPrintedDigits; ++i) kept = kept * 10 + (working[i + 1] - '0');
+  if (working[kPrintedDigits + 1] >= '5') ++kept;
+  if (kept == 10000) {
+    kept = 1000;
+    ++exponent;
+  }
+  char rounded[64];
+  std::snprintf(rounded, sizeof rounded, "%s%de%d", value < 0 ? "-" : "", kept,
+                exponent - (kPrintedDigits - 1));
+  return GlibcValue(rounded);
+}
+
+// The text of a value of at most 4 significant digits as printf's %.4Lg writes it, which
+// switches to scientific notation at the same points, with our separator and our exponent form:
+// "1,235E4" for "1.235e+04", "1E-5" for "1e-05".
+std::string ExpectedText(long double rounded, DecimalSeparator separator) {
+  char general[64];
+  std::snprintf(general, sizeof general, "%.*Lg", kPrintedDigits, rounded);
+  std::string text;
+  for (const char* c = general; *c != 0; ++c) {
+    if (*c == '.') {
+      text += separator.Utf8();
+    } else if (*c == 'e') {
+      text += 'E';
+      if (c[1] == '-') text += '-';
+      text += std::to_string(std::atoi(c + 2));
+      break;
+    } else {
+      text += *c;
+    }
+  }
+  return text;
+}
+
+void CheckPrinting(double value, DecimalSeparator separator) {
+  if (!std::isfinite(value)) return;
+  char value_text[64];
+  std::snprintf(value_text, sizeof value_text, "%a", value);
+  const std::string printed = madvik::FormatResultNumber(value, separator);
+  if (!ReadByGrammar(printed, separator).accepted) {
+    Fail("printed text is outside the grammar", printed, separator,
+         std::string("printed from ") + value_text);
+  }
+  long double actual = 0;
+  try {
+    actual = ToLongDouble(madvik::ParseNumberText(printed, separator));
+  } catch (const EConvertError&) {
+    Fail("printed text does not read back", printed, separator,
+         std::string("printed from ") + value_text);
+  }
+  const long double expected = RoundedToPrintedDigits(value);
+  if (!SameValue(expected, actual)) {
+    Fail("printed text is not the value to 4 digits", printed, separator,
+         std::string("printed from ") + value_text + ", expected " + Hex(expected) + ", read " +
+             Hex(actual));
+  }
+  const std::string expected_text = ExpectedText(expected, separator);
+  if (printed != expected_text) {
+    Fail("printed text is not in the expected form", printed, separator,
+         std::string("printed from ") + value_text + ", expected \"" + Escaped(expected_text) +
+             "\"");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  double value = 0;
+  const bool has_value = size >= sizeof value;
+  if (has_value) std::memcpy(&value, data, sizeof value);
+  for (const DecimalSeparator separator : kSeparators) {
+    CheckReading(text, separator);
+    if (has_value) CheckPrinting(value, separator);
+  }
+  return 0;
+}
