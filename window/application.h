@@ -1,0 +1,41 @@
+#pragma once
+
+// What the program keeps for the application as a whole: its title, and the top-level error
+// handler that shows a failed handler's error in a message box and lets the program go on.
+
+#include <QString>
+#include <functional>
+
+class QFontMetrics;
+
+namespace madvik::window {
+
+// The title shown on error boxes, from the executable's path: the file name without its folder,
+// cut at its first period, every character after the first in lower case.
+//   "C:\\Tools\\CALC.EXE" (on Windows) -> "Calc"      "/opt/my.calc.exe" -> "my"
+QString ApplicationTitleFromPath(const QString& executable_path);
+
+// Sets the application title from the running executable and the program's icon.
+void InitializeApplication();
+
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
+// A period closes the message unless it is empty or its last character sorts at or below the
+// period: "x is wrong" -> "x is wrong.", while "Done." "Stop!" "(x)" "a " stay as they are.
+QString MessageWithClosingPeriod(const QString& message);
+
+// The message as it fits on one line of at most max_width pixels: whole when it fits, else with
+// its middle replaced by an ellipsis, so the start of a quoted text and the closing words stay.
+QString FitMessageToWidth(const QString& message, const QFontMetrics& metrics, int max_width);
+
+// Shows the message of an error in the modal error box: stop icon, one OK button, the
+// application title as caption. Returns when the user has closed it.
+void ShowErrorMessage(const QString& message);
+
+// Runs one event handler. Qt must not see an exception unwind through its event dispatch, so
+// every signal and event enters the program's handlers here: an error ends the handler, goes to
+// the error box, and the program goes on with the next event.
+void RunEventHandler(const std::function<void()>& handler);
+
+}  // namespace madvik::window

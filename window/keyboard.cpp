@@ -1,0 +1,78 @@
+#include "keyboard.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QList>
+#include <QRadioButton>
+
+namespace madvik::window {
+namespace {
+
+constexpr auto kCommandModifiers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+
+bool IsEnterKey(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool IsControl(const QWidget* widget) {
+  return qobject_cast<const QLabel*>(widget) == nullptr && !widget->isHidden() &&
+         widget->isEnabled();
+}
+
+// The siblings in the order of the window's focus chain, which is its tab order.
+QList<QWidget*> SiblingsInTabOrder(QWidget* widget) {
+  QList<QWidget*> siblings;
+  QWidget* const parent = widget->parentWidget();
+  QWidget* const start = widget->window();
+  for (QWidget* next = start->nextInFocusChain(); next != start; next = next->nextInFocusChain()) {
+    if (next->parentWidget() == parent && IsControl(next)) siblings.append(next);
+  }
+  return siblings;
+}
+
+}  // namespace
+
+bool IsArrowKey(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ArrowMovesForward(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Right || event.key() == Qt::Key_Down;
+}
+
+bool AltHeld(const QKeyEvent& event) {
+  return event.modifiers().testFlag(Qt::AltModifier);
+}
+
+bool IsPlainEnter(const QKeyEvent& event) {
+  return IsEnterKey(event.key()) && (event.modifiers() & kCommandModifiers) == 0;
+}
+
+QString TypedCharacters(const QKeyEvent& event) {
+  if (!IsEnterKey(event.key())) return event.text();
+  if (event.modifiers().testFlag(Qt::AltModifier)) return QString();
+  if (event.modifiers().testFlag(Qt::ControlModifier)) return QStringLiteral("\n");
+  return QStringLiteral("\r");
+}
+
+QWidget* ArrowKeyTarget(QWidget* from, bool forward) {
+  const QList<QWidget*> siblings = SiblingsInTabOrder(from);
+  const qsizetype index = siblings.indexOf(from);
+  if (index < 0 || siblings.size() < 2) return nullptr;
+  const qsizetype step = forward ? 1 : siblings.size() - 1;
+  return siblings.at((index + step) % siblings.size());
+}
+
+void UpdateOptionTabStop(QRadioButton* option) {
+  option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace madvik::window

@@ -1,0 +1,37 @@
+#pragma once
+
+// Keyboard rules of the window that Qt does not follow by itself, written the way desktop
+// dialogs behave: arrow keys walk among the controls that share a parent, Enter presses the
+// focused push button, and an option is a tab stop only while it is checked.
+
+#include <QString>
+
+class QKeyEvent;
+class QRadioButton;
+class QWidget;
+
+namespace madvik::window {
+
+bool IsArrowKey(const QKeyEvent& event);
+
+// Right and Down go forwards, Left and Up backwards.
+bool ArrowMovesForward(const QKeyEvent& event);
+
+// Alt held: the key belongs to the menu and moves no focus.
+bool AltHeld(const QKeyEvent& event);
+
+// Enter or Return with neither Shift, Ctrl nor Alt held.
+bool IsPlainEnter(const QKeyEvent& event);
+
+// The characters a key press types into the focused control, as its key handler sees them:
+// Enter types a carriage return, with Ctrl a line feed, with Alt nothing.
+QString TypedCharacters(const QKeyEvent& event);
+
+// The next (or previous) control in tab order among those with the same parent, wrapping round
+// and regardless of tab stops; labels and pictures are not controls. nullptr when alone.
+QWidget* ArrowKeyTarget(QWidget* from, bool forward);
+
+// Tab stops at an option only while it is checked; a click still focuses it.
+void UpdateOptionTabStop(QRadioButton* option);
+
+}  // namespace madvik::window

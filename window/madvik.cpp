@@ -1,0 +1,348 @@
+#include "madvik.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QUrl>
+
+#include "application.h"
+#include "energy.h"
+#include "form_layout.h"
+#include "keyboard.h"
+#include "proportions.h"
+#include "regional_settings.h"
+
+TForm1* Form1 = nullptr;
+
+// The banner picture and the icon are compiled into this library, and a static library has to
+// register them itself; the registration has to be made from the global namespace.
+static void InitializeWindowResources() {
+  static const bool initialized = [] {
+    Q_INIT_RESOURCE(madvik);
+    return true;
+  }();
+  (void)initialized;
+}
+
+namespace {
+
+using madvik::window::RunEventHandler;
+
+// The pale yellow of tool tips on the classic desktop, and the silver of the option groups.
+QColor InfoBackground() {
+  return QPalette().color(QPalette::ToolTipBase);
+}
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::Button, colour);
+  widget->setPalette(palette);
+}
+
+void WriteLine(QLabel* label, const std::string& line) {
+  label->setText(QString::fromStdString(line));
+  madvik::window::FitLabelToText(label);
+}
+
+void OpenInShell(const QString& address) {
+  // Whether a mail program or browser took it is not our concern; failures are ignored.
+  QDesktopServices::openUrl(QUrl(address));
+}
+
+QLabel* EnergyLabel(madvik::EnergyLine line) {
+  switch (line) {
+    case madvik::EnergyLine::kDailyCalories:
+      return Form1->Label6;
+    case madvik::EnergyLine::kProtein:
+      return Form1->Label8;
+    case madvik::EnergyLine::kProteinCalories:
+      return Form1->Label9;
+    case madvik::EnergyLine::kGoalCalories:
+      return Form1->Label10;
+  }
+  return nullptr;
+}
+
+QLineEdit* EnergyEdit(madvik::EnergyField field) {
+  switch (field) {
+    case madvik::EnergyField::kWeight:
+      return Form1->Edit1;
+    case madvik::EnergyField::kBodyTypeFactor:
+      return Form1->Edit4;
+    case madvik::EnergyField::kProteinCoefficient:
+      return Form1->Edit3;
+    case madvik::EnergyField::kGoalOffset:
+      return Form1->Edit5;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void CalculateProportions() {
+  const madvik::ProportionLines lines = madvik::CalculateProportions(
+      Form1->Edit2->text().toStdString(), Form1->CurrentDecimalSeparator());
+  QLabel* const labels[] = {Form1->label3,  Form1->Label4,  Form1->Label14, Form1->Label15,
+                            Form1->Label16, Form1->Label17, Form1->Label18, Form1->Label19};
+  for (std::size_t i = 0; i < lines.size(); ++i) WriteLine(labels[i], lines[i]);
+}
+
+void CalculateEnergy() {
+  madvik::CalculateEnergy(
+      [](madvik::EnergyField field) { return EnergyEdit(field)->text().toStdString(); },
+      [](madvik::EnergyLine line, const std::string& text) { WriteLine(EnergyLabel(line), text); },
+      Form1->CurrentDecimalSeparator());
+}
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), separator_(madvik::window::SystemDecimalSeparator()) {
+  InitializeWindowResources();
+  setupUi(this);
+  Form1 = this;
+  ApplyDesignedFont();
+  ApplyColours();
+  ApplyMenuDirection();
+  ConnectHandlers();
+  WatchKeys();
+  // With no control named as the first, the first tab stop takes the focus: the Go button.
+  Button1->setFocus(Qt::OtherFocusReason);
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::ApplyDesignedFont() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int dots_per_inch = screen != nullptr ? qRound(screen->logicalDotsPerInchY())
+                                              : madvik::window::kDesignedDotsPerInch;
+  const QFont font = madvik::window::DesignedWindowFont(dots_per_inch);
+  setFont(font);
+  // The menu bar keeps the desktop's menu font, as menus do everywhere else.
+  MainMenu1->setFont(QApplication::font(MainMenu1));
+  const int text_height = madvik::window::TextHeight(font);
+  if (text_height != madvik::window::kDesignedTextHeight) {
+    madvik::window::ScaleControls(Canvas, text_height, madvik::window::kDesignedTextHeight);
+  }
+  madvik::window::FitLabelsToText(Canvas);
+  // The scrolled area reaches to the right and bottom edges of the outermost controls.
+  const QRect extent = Canvas->childrenRect();
+  Canvas->setFixedSize(extent.x() + extent.width(), extent.y() + extent.height());
+}
+
+void TForm1::ApplyColours() {
+  for (QWidget* panel : {Panel1, Panel2}) SetBackground(panel, InfoBackground());
+  for (QWidget* panel : {Panel3, Panel4, Panel5}) SetBackground(panel, kSilver);
+  // Beyond the controls the window shows its own face colour, also while scrolled.
+  ScrollBox->viewport()->setBackgroundRole(QPalette::Window);
+  ScrollBox->viewport()->setAutoFillBackground(true);
+  Canvas->setAutoFillBackground(true);
+}
+
+void TForm1::ApplyMenuDirection() {
+  // The menu reads right to left only where the user's language does.
+  MainMenu1->setLayoutDirection(madvik::window::SystemReadsRightToLeft() ? Qt::RightToLeft
+                                                                         : Qt::LeftToRight);
+}
+
+void TForm1::BindClick(QAbstractButton* button, void (TForm1::*handler)()) {
+  connect(button, &QAbstractButton::clicked, this,
+          [this, handler] { RunEventHandler([this, handler] { (this->*handler)(); }); });
+}
+
+void TForm1::BindOption(QRadioButton* option, void (TForm1::*handler)()) {
+  madvik::window::UpdateOptionTabStop(option);
+  // Checking one option unchecks another: both change their tab stop, only the new one writes.
+  connect(option, &QAbstractButton::toggled, this, [this, option, handler](bool checked) {
+    madvik::window::UpdateOptionTabStop(option);
+    if (checked) RunEventHandler([this, handler] { (this->*handler)(); });
+  });
+}
+
+void TForm1::BindAction(QAction* action, void (TForm1::*handler)()) {
+  connect(action, &QAction::triggered, this,
+          [this, handler] { RunEventHandler([this, handler] { (this->*handler)(); }); });
+}
+
+void TForm1::ConnectHandlers() {
+  BindClick(Button1, &TForm1::Button1Click);
+  BindClick(Button2, &TForm1::Button2Click);
+  BindClick(Button3, &TForm1::Button3Click);
+  BindAction(N2, &TForm1::N2Click);
+  BindAction(N3, &TForm1::N3Click);
+  BindAction(N4, &TForm1::N4Click);
+  BindAction(N6, &TForm1::N6Click);
+  BindAction(N7, &TForm1::N7Click);
+  connect(Image1, &ClickableImage::clicked, this,
+          [this] { RunEventHandler([this] { Image1Click(); }); });
+  BindOption(RadioButton1, &TForm1::RadioButton1Click);
+  BindOption(RadioButton2, &TForm1::RadioButton2Click);
+  BindOption(RadioButton3, &TForm1::RadioButton3Click);
+  BindOption(RadioButton4, &TForm1::RadioButton4Click);
+  BindOption(RadioButton5, &TForm1::RadioButton5Click);
+  BindOption(RadioButton6, &TForm1::RadioButton6Click);
+  BindOption(RadioButton7, &TForm1::RadioButton7Click);
+  BindOption(RadioButton8, &TForm1::RadioButton8Click);
+  BindOption(RadioButton9, &TForm1::RadioButton9Click);
+}
+
+void TForm1::WatchKeys() {
+  const QList<QWidget*> watched = {
+      Button1,      Button2,      Button3,      Panel1,       Panel2,       Panel3,
+      Panel4,       Panel5,       RadioButton1, RadioButton2, RadioButton3, RadioButton4,
+      RadioButton5, RadioButton6, RadioButton7, RadioButton8, RadioButton9};
+  for (QWidget* widget : watched) widget->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  auto* const widget = static_cast<QWidget*>(watched);
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  if (madvik::window::IsArrowKey(key)) {
+    if (!madvik::window::AltHeld(key)) {
+      MoveFocusByArrow(widget, madvik::window::ArrowMovesForward(key));
+    }
+    return true;
+  }
+  auto* const button = qobject_cast<QPushButton*>(widget);
+  if (button == nullptr) return false;
+  if (madvik::window::IsPlainEnter(key)) {
+    button->click();
+    return true;
+  }
+  if (button == Button1) DeliverTypedCharacters(button, madvik::window::TypedCharacters(key));
+  // Space and the rest go on to the button as usual.
+  return false;
+}
+
+void TForm1::MoveFocusByArrow(QWidget* from, bool forward) {
+  QWidget* const target = madvik::window::ArrowKeyTarget(from, forward);
+  if (target == nullptr) return;
+  target->setFocus(Qt::TabFocusReason);
+  ScrollBox->ensureWidgetVisible(target, 0, 0);
+  // An option reached by the keyboard becomes the chosen one, as on every desktop.
+  if (auto* option = qobject_cast<QRadioButton*>(target);
+      option != nullptr && !option->isChecked()) {
+    option->click();
+  }
+}
+
+void TForm1::DeliverTypedCharacters(QObject* sender, const QString& characters) {
+  for (QChar character : characters) {
+    RunEventHandler([this, sender, character]() mutable { Button1KeyPress(sender, character); });
+  }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) {
+    separator_ = madvik::window::SystemDecimalSeparator();
+    ApplyMenuDirection();
+  } else if (event->type() == QEvent::PaletteChange) {
+    ApplyColours();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void TForm1::Button1Click() {
+  CalculateProportions();
+  CalculateEnergy();
+}
+
+void TForm1::Button2Click() {
+  Edit1->clear();
+  Edit2->clear();
+  QLabel* const lines[] = {Form1->label3,  Form1->Label4,  Form1->Label14, Form1->Label15,
+                           Form1->Label16, Form1->Label17, Form1->Label18, Form1->Label19,
+                           Form1->Label6,  Form1->Label8,  Form1->Label9,  Form1->Label10};
+  for (QLabel* line : lines) WriteLine(line, std::string());
+}
+
+void TForm1::Button3Click() {
+  close();
+}
+
+void TForm1::N2Click() {
+  Button2Click();
+}
+
+void TForm1::N3Click() {
+  Button1Click();
+}
+
+void TForm1::N4Click() {
+  Button3Click();
+}
+
+void TForm1::Button1KeyPress(QObject* /*sender*/, QChar& key) {
+  switch (key.unicode()) {
+    case u'\r':
+      CalculateProportions();
+      return;
+    case u'\b':
+      return;
+    case u',':
+      if (Edit1->text().contains(u',')) key = QChar();
+      return;
+    default:
+      if (key < u'0' || key > u'9') key = QChar();
+      return;
+  }
+}
+
+QString TForm1::DecimalText(const char* whole, const char* fraction) const {
+  const std::string_view separator = separator_.Utf8();
+  return QString::fromUtf8(whole) +
+         QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size())) +
+         QString::fromUtf8(fraction);
+}
+
+// The way-of-life coefficients carry a decimal fraction, so they are written with the
+// separator in force when the option is checked; Go reads them back with the same one.
+void TForm1::RadioButton1Click() {
+  Edit3->setText(DecimalText("0", "8"));
+}
+
+void TForm1::RadioButton2Click() {
+  Edit3->setText(DecimalText("1", "2"));
+}
+
+void TForm1::RadioButton3Click() {
+  Edit3->setText(DecimalText("1", "7"));
+}
+
+void TForm1::RadioButton4Click() {
+  Edit4->setText(QStringLiteral("16"));
+}
+
+void TForm1::RadioButton5Click() {
+  Edit4->setText(QStringLiteral("17"));
+}
+
+void TForm1::RadioButton6Click() {
+  Edit4->setText(QStringLiteral("18"));
+}
+
+void TForm1::RadioButton7Click() {
+  Edit5->setText(QStringLiteral("-985"));
+}
+
+void TForm1::RadioButton8Click() {
+  Edit5->setText(QStringLiteral("-497"));
+}
+
+void TForm1::RadioButton9Click() {
+  Edit5->setText(QStringLiteral("314"));
+}
+
+void TForm1::N6Click() {
+  OpenInShell(QStringLiteral("mailto:" MADVIK_MAIL_ADDRESS));
+}
+
+void TForm1::Image1Click() {
+  OpenInShell(QStringLiteral("http://" MADVIK_SITE_HOST "/"));
+}
+
+void TForm1::N7Click() {
+  OpenInShell(QStringLiteral("http://" MADVIK_SITE_HOST "/madvik.htm"));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// The program's one window. Its components come from the window definition madvik.ui and are
+// fields of TForm1 under their own names (Edit1, label3, RadioButton7, N6, ...); the handlers
+// bear the names of the component and event they serve.
+//
+//   Edit2  wrist in centimetres        Edit1  weight in kilograms
+//   Edit3  protein coefficient, Edit4 body-type factor, Edit5 goal offset: near-invisible fields
+//          that the three option groups fill and the energy calculation reads back
+//   Panel1 eight proportion lines      Panel2 four energy lines
+
+#include <QMainWindow>
+
+#include "number_text.h"
+#include "ui_madvik.h"
+
+class TForm1 : public QMainWindow, public Ui::TForm1 {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Where the window's outer frame opens and how large it is.
+  static QRect DesignedFrame() { return QRect(373, 29, 615, 373); }
+
+  // The separator numbers are read and written with; the user's regional one.
+  madvik::DecimalSeparator CurrentDecimalSeparator() const { return separator_; }
+
+  // Commands: Go, Clear and Exit, from the buttons and from the menu alike.
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void N2Click();
+  void N3Click();
+  void N4Click();
+
+  // Characters typed while the Go button has the focus; a character set to null is dropped.
+  void Button1KeyPress(QObject* sender, QChar& key);
+
+  // Options: each writes its coefficient text when it becomes checked.
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void RadioButton3Click();
+  void RadioButton4Click();
+  void RadioButton5Click();
+  void RadioButton6Click();
+  void RadioButton7Click();
+  void RadioButton8Click();
+  void RadioButton9Click();
+
+  // Links handed to the desktop: mail to the author, the home page, the update page.
+  void N6Click();
+  void Image1Click();
+  void N7Click();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ApplyDesignedFont();
+  void ApplyColours();
+  void ApplyMenuDirection();
+  void ConnectHandlers();
+  void WatchKeys();
+  void BindClick(QAbstractButton* button, void (TForm1::*handler)());
+  void BindOption(QRadioButton* option, void (TForm1::*handler)());
+  void BindAction(QAction* action, void (TForm1::*handler)());
+  void MoveFocusByArrow(QWidget* from, bool forward);
+  void DeliverTypedCharacters(QObject* sender, const QString& characters);
+  QString DecimalText(const char* whole, const char* fraction) const;
+
+  madvik::DecimalSeparator separator_;
+};
+
+// The main window, set while it exists.
+extern TForm1* Form1;
+
+// Go's two calculations; they reach the fields and lines through Form1.
+void CalculateProportions();
+void CalculateEnergy();

@@ -1,0 +1,75 @@
+#include "startup_show.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <QWindow>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace madvik::window {
+namespace {
+
+std::optional<StartupShow>& ShowOverride() {
+  static std::optional<StartupShow> show;
+  return show;
+}
+
+StartupShow PlatformStartupShow() {
+#ifdef Q_OS_WIN
+  STARTUPINFOW info{};
+  info.cb = sizeof(info);
+  GetStartupInfoW(&info);
+  if ((info.dwFlags & STARTF_USESHOWWINDOW) == 0) return StartupShow::kNormal;
+  // Only these two requests are honoured; any other show command opens the window normally.
+  if (info.wShowWindow == SW_SHOWMAXIMIZED) return StartupShow::kMaximized;
+  if (info.wShowWindow == SW_SHOWMINNOACTIVE) return StartupShow::kMinimized;
+  return StartupShow::kNormal;
+#else
+  if (QCoreApplication::arguments().contains(QStringLiteral("-iconic"))) {
+    return StartupShow::kMinimized;
+  }
+  return StartupShow::kNormal;
+#endif
+}
+
+// The designed size is that of the outer frame; Qt sizes the client area, so take off the
+// frame the platform will draw. Where the frame is not known before the window is mapped, the
+// client area gets the whole size and the window comes out a little larger.
+void PlaceOuterFrame(QWidget& window, const QRect& designed_frame) {
+  window.winId();
+  const QMargins frame =
+      window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
+  window.resize(designed_frame.width() - frame.left() - frame.right(),
+                designed_frame.height() - frame.top() - frame.bottom());
+  window.move(designed_frame.topLeft());
+}
+
+}  // namespace
+
+StartupShow RequestedStartupShow() {
+  return ShowOverride().value_or(PlatformStartupShow());
+}
+
+void OverrideStartupShow(std::optional<StartupShow> show) {
+  ShowOverride() = show;
+}
+
+void ShowAtStart(QWidget& window, const QRect& designed_frame) {
+  PlaceOuterFrame(window, designed_frame);
+  switch (RequestedStartupShow()) {
+    case StartupShow::kMaximized:
+      window.showMaximized();
+      break;
+    case StartupShow::kMinimized:
+      window.showMinimized();
+      break;
+    case StartupShow::kNormal:
+      window.show();
+      window.activateWindow();
+      break;
+  }
+}
+
+}  // namespace madvik::window
