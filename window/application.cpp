@@ -1,7 +1,7 @@
 #include "application.h"
 
 #include <QApplication>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
@@ -13,9 +13,9 @@ namespace {
 // Windows hands a program at most this many characters of its own path.
 constexpr qsizetype kMaxExecutablePath = 255;
 
-// A pasted megabyte is cut down to this much from each end before it is measured, which keeps
-// the measuring fast; what finally shows is far shorter.
-constexpr qsizetype kMeasuredEndLength = 2048;
+// The closing words of a message ("' is not a valid floating point value.") matter more than the
+// middle of what was typed, so the kept end may take this share of the line.
+constexpr int kTailPercent = 60;
 
 QString& StoredTitle() {
   static QString title;
@@ -30,29 +30,46 @@ QString FileNameOf(const QString& path) {
   return path.mid(folder_end + 1);
 }
 
-// Cuts at a character boundary, never between the two halves of a surrogate pair.
-QString LeftCharacters(const QString& text, qsizetype length) {
-  if (length > 0 && length < text.size() && text.at(length).isLowSurrogate()) --length;
-  return text.left(length);
+// The characters of a text one by one, a surrogate pair counting as one.
+qsizetype CharacterLength(const QString& text, qsizetype index) {
+  const bool pair = text.at(index).isHighSurrogate() && index + 1 < text.size() &&
+                    text.at(index + 1).isLowSurrogate();
+  return pair ? 2 : 1;
 }
 
-QString RightCharacters(const QString& text, qsizetype length) {
-  qsizetype start = text.size() - length;
-  if (start > 0 && start < text.size() && text.at(start).isLowSurrogate()) ++start;
-  return text.mid(start);
+// How many leading code units fit in the width; never splits a surrogate pair.
+qsizetype HeadThatFits(const QString& text, const QFontMetricsF& metrics, qreal width) {
+  qsizetype end = 0;
+  qreal used = 0;
+  while (end < text.size()) {
+    const qsizetype length = CharacterLength(text, end);
+    used += metrics.horizontalAdvance(text.mid(end, length));
+    if (used > width) break;
+    end += length;
+  }
+  return end;
 }
 
-QString CutForMeasuring(const QString& message) {
-  if (message.size() <= 2 * kMeasuredEndLength) return message;
-  return LeftCharacters(message, kMeasuredEndLength) + QChar(0x2026) +
-         RightCharacters(message, kMeasuredEndLength);
+qsizetype TailThatFits(const QString& text, const QFontMetricsF& metrics, qreal width) {
+  qsizetype start = text.size();
+  qreal used = 0;
+  while (start > 0) {
+    const qsizetype length =
+        start >= 2 && text.at(start - 1).isLowSurrogate() && text.at(start - 2).isHighSurrogate()
+            ? 2
+            : 1;
+    used += metrics.horizontalAdvance(text.mid(start - length, length));
+    if (used > width) break;
+    start -= length;
+  }
+  return text.size() - start;
 }
 
 // Wide enough for every message the calculations raise, narrow enough to fit any screen.
 int ErrorBoxTextWidth(const QWidget* owner) {
   const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
   const int screen_width = screen != nullptr ? screen->availableGeometry().width() : 800;
-  return std::max(240, std::min(720, screen_width / 2));
+  return std::max(240, std::min(720, screen_width - 160));
 }
 
 }  // namespace
@@ -85,8 +102,24 @@ QString MessageWithClosingPeriod(const QString& message) {
   return message + u'.';
 }
 
-QString FitMessageToWidth(const QString& message, const QFontMetrics& metrics, int max_width) {
-  return metrics.elidedText(CutForMeasuring(message), Qt::ElideMiddle, max_width);
+QString FitMessageToWidth(const QString& message, const QFont& font, int max_width) {
+  const QFontMetricsF metrics(font);
+  if (message.size() < 1024 && metrics.horizontalAdvance(message) <= max_width) return message;
+  // Measuring goes character by character from each end, so a pasted megabyte costs no more
+  // than a line's worth of characters.
+  const QString ellipsis(QChar(0x2026));
+  const qreal room = max_width - metrics.horizontalAdvance(ellipsis);
+  const qsizetype tail = TailThatFits(message, metrics, room * kTailPercent / 100);
+  const QString kept_tail = message.right(tail);
+  qsizetype head = HeadThatFits(message.left(message.size() - tail), metrics,
+                                room - metrics.horizontalAdvance(kept_tail));
+  if (head + tail == message.size()) return message;
+  // Characters drawn side by side can take a little more room than measured one by one.
+  QString fitted = message.left(head) + ellipsis + kept_tail;
+  while (head > 0 && metrics.horizontalAdvance(fitted) > max_width) {
+    fitted = message.left(--head) + ellipsis + kept_tail;
+  }
+  return fitted;
 }
 
 void ShowErrorMessage(const QString& message) {
@@ -97,8 +130,8 @@ void ShowErrorMessage(const QString& message) {
   box.setWindowModality(Qt::ApplicationModal);
   // A typed text is quoted as it stands, never read as markup.
   box.setTextFormat(Qt::PlainText);
-  box.setText(FitMessageToWidth(MessageWithClosingPeriod(message), box.fontMetrics(),
-                                ErrorBoxTextWidth(owner)));
+  box.setText(
+      FitMessageToWidth(MessageWithClosingPeriod(message), box.font(), ErrorBoxTextWidth(owner)));
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
   box.exec();

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-class QFontMetrics;
+class QFont;
 
 namespace madvik::window {
 
@@ -27,7 +27,7 @@ QString MessageWithClosingPeriod(const QString& message);
 
 // The message as it fits on one line of at most max_width pixels: whole when it fits, else with
 // its middle replaced by an ellipsis, so the start of a quoted text and the closing words stay.
-QString FitMessageToWidth(const QString& message, const QFontMetrics& metrics, int max_width);
+QString FitMessageToWidth(const QString& message, const QFont& font, int max_width);
 
 // Shows the message of an error in the modal error box: stop icon, one OK button, the
 // application title as caption. Returns when the user has closed it.

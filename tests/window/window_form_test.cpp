@@ -1,0 +1,495 @@
+// The window as it opens: its components, places, colours and font, the start-up state and
+// focus, the keyboard's way through the controls, the scroll bars, and the application's title
+// and error-box rules.
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QScrollBar>
+#include <QTest>
+
+#include "application.h"
+#include "form_layout.h"
+#include "regional_settings.h"
+#include "startup_show.h"
+#include "window_test_support.h"
+
+using namespace madvik::window;
+using namespace madvik::window::testing;
+
+class FormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void componentsHaveTheirKindParentAndPlace_data();
+  void componentsHaveTheirKindParentAndPlace();
+  void windowOpensAtItsDesignedFrameWithItsCaption();
+  void startsEmptyWithNothingCheckedAndGoFocused();
+  void enterAtStartReportsTheEmptyWrist();
+  void panelsAndFontFollowTheDesign();
+  void menuHasItsItems();
+  void editFieldsHaveNoLengthLimit();
+  void startupShowRequestIsHonoured_data();
+  void startupShowRequestIsHonoured();
+  void startupReadsTheSystemSeparator();
+
+  void tabVisitsTheTabStopsInOrder_data();
+  void tabVisitsTheTabStopsInOrder();
+  void ctrlOrAltWithTabMovesNothing_data();
+  void ctrlOrAltWithTabMovesNothing();
+  void arrowKeysWalkAmongSiblings_data();
+  void arrowKeysWalkAmongSiblings();
+  void keyboardFocusSelectsTheTextAClickDoesNot();
+
+  void scrollBarsAppearBelowTheControlsExtent_data();
+  void scrollBarsAppearBelowTheControlsExtent();
+  void maximisingMovesNoControl();
+
+  void applicationTitleFromExecutablePath_data();
+  void applicationTitleFromExecutablePath();
+  void closingPeriodRule_data();
+  void closingPeriodRule();
+  void longMessagesAreElidedInTheMiddle();
+
+ private:
+  std::unique_ptr<TForm1> form_;
+};
+
+void FormTest::init() {
+  form_ = OpenWindow(CommaLocale());
+  QVERIFY(form_ != nullptr);
+}
+
+void FormTest::cleanup() {
+  form_.reset();
+  RestoreSystemSettings();
+}
+
+namespace {
+
+// Where a control lies once the window has scaled itself for its font's text height.
+QRect Scaled(const QRect& designed) {
+  const int height = TextHeight(Form1->font());
+  const int left = MulDiv(designed.x(), height, kDesignedTextHeight);
+  const int top = MulDiv(designed.y(), height, kDesignedTextHeight);
+  return QRect(left, top, MulDiv(designed.right() + 1, height, kDesignedTextHeight) - left,
+               MulDiv(designed.bottom() + 1, height, kDesignedTextHeight) - top);
+}
+
+QWidget* FocusedWidget() {
+  return QApplication::focusWidget();
+}
+
+QString FocusedName() {
+  return FocusedWidget() != nullptr ? FocusedWidget()->objectName() : "";
+}
+
+}  // namespace
+
+void FormTest::componentsHaveTheirKindParentAndPlace_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("parent");
+  QTest::addColumn<QRect>("place");  // an empty size: sized to its text
+  const QString window = "Canvas";
+  auto row = [](const char* name, const char* kind, const QString& parent, QRect place) {
+    QTest::newRow(name) << QString(kind) << parent << place;
+  };
+  row("Label1", "QLabel", window, QRect(72, 8, 0, 0));
+  row("Label7", "QLabel", window, QRect(72, 48, 0, 0));
+  row("Label11", "QLabel", window, QRect(296, 80, 0, 0));
+  row("Label12", "QLabel", window, QRect(296, 136, 0, 0));
+  row("Label13", "QLabel", window, QRect(296, 192, 0, 0));
+  row("Image1", "ClickableImage", window, QRect(280, 0, 313, 81));
+  row("Button1", "QPushButton", window, QRect(432, 280, 75, 25));
+  row("Edit2", "QLineEdit", window, QRect(8, 8, 41, 21));
+  row("Button2", "QPushButton", window, QRect(352, 280, 75, 25));
+  row("Panel1", "QFrame", window, QRect(0, 88, 281, 153));
+  row("Button3", "QPushButton", window, QRect(512, 280, 75, 25));
+  row("Panel2", "QFrame", window, QRect(0, 240, 281, 81));
+  row("Edit1", "QLineEdit", window, QRect(8, 48, 41, 21));
+  row("Edit3", "QLineEdit", window, QRect(273, 104, 0, 21));
+  row("Edit4", "QLineEdit", window, QRect(273, 168, 0, 21));
+  row("Edit5", "QLineEdit", window, QRect(272, 216, 1, 21));
+  row("Panel3", "QFrame", window, QRect(288, 96, 297, 41));
+  row("Panel4", "QFrame", window, QRect(288, 152, 297, 41));
+  row("Panel5", "QFrame", window, QRect(288, 208, 297, 41));
+  row("label3", "QLabel", "Panel1", QRect(9, 1, 0, 0));
+  row("Label4", "QLabel", "Panel1", QRect(9, 17, 0, 0));
+  row("Label14", "QLabel", "Panel1", QRect(9, 33, 0, 0));
+  row("Label15", "QLabel", "Panel1", QRect(9, 49, 0, 0));
+  row("Label16", "QLabel", "Panel1", QRect(9, 65, 0, 0));
+  row("Label17", "QLabel", "Panel1", QRect(9, 81, 0, 0));
+  row("Label18", "QLabel", "Panel1", QRect(9, 97, 0, 0));
+  row("Label19", "QLabel", "Panel1", QRect(9, 113, 0, 0));
+  row("Label6", "QLabel", "Panel2", QRect(8, 8, 0, 0));
+  row("Label8", "QLabel", "Panel2", QRect(8, 24, 0, 0));
+  row("Label9", "QLabel", "Panel2", QRect(8, 40, 0, 0));
+  row("Label10", "QLabel", "Panel2", QRect(8, 56, 0, 0));
+  row("RadioButton1", "QRadioButton", "Panel3", QRect(8, 8, 73, 17));
+  row("RadioButton2", "QRadioButton", "Panel3", QRect(112, 8, 81, 17));
+  row("RadioButton3", "QRadioButton", "Panel3", QRect(208, 8, 81, 17));
+  row("RadioButton4", "QRadioButton", "Panel4", QRect(16, 8, 65, 17));
+  row("RadioButton5", "QRadioButton", "Panel4", QRect(112, 8, 97, 17));
+  row("RadioButton6", "QRadioButton", "Panel4", QRect(208, 8, 57, 17));
+  row("RadioButton7", "QRadioButton", "Panel5", QRect(8, 8, 105, 17));
+  row("RadioButton8", "QRadioButton", "Panel5", QRect(120, 8, 65, 17));
+  row("RadioButton9", "QRadioButton", "Panel5", QRect(208, 8, 65, 17));
+}
+
+void FormTest::componentsHaveTheirKindParentAndPlace() {
+  QFETCH(QString, kind);
+  QFETCH(QString, parent);
+  QFETCH(QRect, place);
+  auto* component = form_->findChild<QWidget*>(QTest::currentDataTag());
+  QVERIFY(component != nullptr);
+  QCOMPARE(component->metaObject()->className(), kind);
+  QCOMPARE(component->parentWidget()->objectName(), parent);
+  const QRect scaled = Scaled(place);
+  QCOMPARE(component->pos(), scaled.topLeft());
+  if (place.height() > 0) {
+    QCOMPARE(component->size(), scaled.size());
+  } else {
+    // A label measures its text: an empty one the width of a space, one line high.
+    const auto* label = static_cast<QLabel*>(component);
+    const QFontMetrics metrics(label->font());
+    const QString text = label->text().isEmpty() ? " " : label->text();
+    QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+  }
+}
+
+void FormTest::windowOpensAtItsDesignedFrameWithItsCaption() {
+  QCOMPARE(form_->windowTitle(), QString("  Madvik  v.3.0     The programmer Orlanek"));
+  QCOMPARE(form_->frameGeometry(), QRect(373, 29, 615, 373));
+  QVERIFY(form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  QVERIFY(form_->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+  QCOMPARE(form_->Image1->pixmap().size(), QSize(309, 76));
+  QCOMPARE(form_->Image1->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void FormTest::startsEmptyWithNothingCheckedAndGoFocused() {
+  QCOMPARE(FocusedWidget(), form_->Button1);
+  for (const QLineEdit* field :
+       {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5}) {
+    QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+  }
+  QCOMPARE(ResultLines(*form_), QStringList(12, QString()));
+  for (const QRadioButton* option : form_->findChildren<QRadioButton*>()) {
+    QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+  }
+  for (const QPushButton* button : {form_->Button1, form_->Button2, form_->Button3}) {
+    QVERIFY(!button->isDefault());
+    QVERIFY(!button->autoDefault());
+  }
+}
+
+void FormTest::enterAtStartReportsTheEmptyWrist() {
+  SetApplicationTitle("Madvik");
+  const auto boxes = CloseBoxesDuring([] { QTest::keyClick(FocusedWidget(), Qt::Key_Return); });
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].caption, QString("Madvik"));
+  QCOMPARE(boxes[0].text, QString("'' is not a valid floating point value."));
+  QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+  QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QCOMPARE(ResultLines(*form_), QStringList(12, QString()));
+}
+
+void FormTest::panelsAndFontFollowTheDesign() {
+  const QColor info = QPalette().color(QPalette::ToolTipBase);
+  for (const QWidget* panel : {form_->Panel1, form_->Panel2}) {
+    QCOMPARE(panel->palette().color(QPalette::Window), info);
+  }
+  for (const QWidget* panel : {form_->Panel3, form_->Panel4, form_->Panel5}) {
+    QCOMPARE(panel->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(static_cast<const QFrame*>(panel)->frameShape(), QFrame::Box);
+    QCOMPARE(static_cast<const QFrame*>(panel)->frameShadow(), QFrame::Raised);
+  }
+  // Options and result lines are painted in their panel's colour.
+  QVERIFY(form_->RadioButton5->autoFillBackground());
+  QCOMPARE(form_->RadioButton5->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+  QCOMPARE(form_->Label8->palette().color(QPalette::Window), info);
+
+  const QFont font = form_->font();
+  QCOMPARE(font.pixelSize(), 11);
+  if (QFontDatabase::families().contains("MS Sans Serif")) {
+    QCOMPARE(font.family(), QString("MS Sans Serif"));
+  }
+  QVERIFY(form_->Label1->font().bold());
+  QVERIFY(form_->Label7->font().bold());
+  QVERIFY(!form_->Label11->font().bold());
+  QCOMPARE(form_->Edit2->font().pixelSize(), 11);
+}
+
+void FormTest::menuHasItsItems() {
+  const auto bar = form_->MainMenu1->actions();
+  QCOMPARE(bar.size(), 3);
+  QCOMPARE(bar[0]->text(), QString("Menu"));
+  QCOMPARE(bar[1]->text(), QString("Service"));
+  QCOMPARE(bar[2], form_->N7);
+  QCOMPARE(form_->N7->text(), QString("Update"));
+  QVERIFY(form_->N7->isChecked());
+  QStringList commands;
+  for (const QAction* item : form_->N1->actions()) commands << item->text();
+  QCOMPARE(commands, QStringList({"Clear", "Go !", "Exit"}));
+  QCOMPARE(form_->N5->actions(), QList<QAction*>({form_->N6}));
+  QCOMPARE(form_->N6->text(), QString("Help !"));
+  QCOMPARE(form_->MainMenu1->layoutDirection(), Qt::LeftToRight);
+}
+
+void FormTest::editFieldsHaveNoLengthLimit() {
+  const QString long_text(100000, u'7');
+  for (QLineEdit* field : {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5}) {
+    field->setText(long_text);
+    QCOMPARE(field->text().size(), long_text.size());
+  }
+}
+
+void FormTest::startupShowRequestIsHonoured_data() {
+  QTest::addColumn<StartupShow>("request");
+  QTest::addColumn<Qt::WindowState>("state");
+  QTest::newRow("normal") << StartupShow::kNormal << Qt::WindowNoState;
+  QTest::newRow("maximised") << StartupShow::kMaximized << Qt::WindowMaximized;
+  QTest::newRow("minimised") << StartupShow::kMinimized << Qt::WindowMinimized;
+}
+
+void FormTest::startupShowRequestIsHonoured() {
+  QFETCH(StartupShow, request);
+  QFETCH(Qt::WindowState, state);
+  form_.reset();
+  OverrideStartupShow(request);
+  TForm1 form;
+  ShowAtStart(form, TForm1::DesignedFrame());
+  QVERIFY(form.isVisible());
+  QCOMPARE(form.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized),
+           Qt::WindowStates(state));
+}
+
+void FormTest::startupReadsTheSystemSeparator() {
+  if (QLocale::system().decimalPoint() != ",") {
+    QSKIP("run with LC_ALL=de_DE.UTF-8 so that the system separator is a comma");
+  }
+  form_.reset();
+  RestoreSystemSettings();
+  TForm1 form;
+  QCOMPARE(form.CurrentDecimalSeparator(), madvik::DecimalSeparator::Comma());
+}
+
+void FormTest::tabVisitsTheTabStopsInOrder_data() {
+  QTest::addColumn<QStringList>("checked");
+  QTest::addColumn<QStringList>("stops");  // after Button1, back to Button1 at the end
+  const QStringList fields = {"Edit2", "Button2", "Button3", "Edit1", "Edit3", "Edit4", "Edit5"};
+  QTest::newRow("no option checked") << QStringList() << fields;
+  QTest::newRow("one option per group")
+      << QStringList({"RadioButton2", "RadioButton5", "RadioButton8"})
+      << fields + QStringList({"RadioButton2", "RadioButton5", "RadioButton8"});
+  QTest::newRow("middle group passed over")
+      << QStringList({"RadioButton3", "RadioButton7"})
+      << fields + QStringList({"RadioButton3", "RadioButton7"});
+}
+
+void FormTest::tabVisitsTheTabStopsInOrder() {
+  QFETCH(QStringList, checked);
+  QFETCH(QStringList, stops);
+  for (const QString& name : checked) Choose(form_->findChild<QRadioButton*>(name));
+  form_->Button1->setFocus(Qt::OtherFocusReason);
+
+  QStringList forwards;
+  for (qsizetype i = 0; i <= stops.size(); ++i) {
+    QTest::keyClick(FocusedWidget(), Qt::Key_Tab);
+    forwards << FocusedName();
+  }
+  QCOMPARE(forwards, stops + QStringList("Button1"));
+
+  QStringList backwards;
+  for (qsizetype i = 0; i <= stops.size(); ++i) {
+    QTest::keyClick(FocusedWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    backwards.prepend(FocusedName());
+  }
+  QCOMPARE(backwards, QStringList("Button1") + stops);
+}
+
+void FormTest::ctrlOrAltWithTabMovesNothing_data() {
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::newRow("ctrl on Go") << "Button1" << Qt::KeyboardModifiers(Qt::ControlModifier);
+  QTest::newRow("ctrl in a field") << "Edit2" << Qt::KeyboardModifiers(Qt::ControlModifier);
+  QTest::newRow("alt on Go") << "Button1" << Qt::KeyboardModifiers(Qt::AltModifier);
+  QTest::newRow("ctrl shift on Clear")
+      << "Button2" << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+void FormTest::ctrlOrAltWithTabMovesNothing() {
+  QFETCH(QString, start);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  form_->findChild<QWidget*>(start)->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(FocusedWidget(), Qt::Key_Tab, modifiers);
+  QCOMPARE(FocusedName(), start);
+}
+
+void FormTest::arrowKeysWalkAmongSiblings_data() {
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QString>("focused");
+  const Qt::KeyboardModifiers none;
+  QTest::newRow("right from Clear lands on a panel")
+      << "Button2" << int(Qt::Key_Right) << none << "Panel1";
+  QTest::newRow("left from Go wraps to the last panel")
+      << "Button1" << int(Qt::Key_Left) << none << "Panel5";
+  QTest::newRow("down from Go reaches the wrist field")
+      << "Button1" << int(Qt::Key_Down) << none << "Edit2";
+  QTest::newRow("up from a panel") << "Panel2" << int(Qt::Key_Up) << none << "Button3";
+  QTest::newRow("right from the last panel wraps to Go")
+      << "Panel5" << int(Qt::Key_Right) << none << "Button1";
+  QTest::newRow("ctrl does not stop it")
+      << "Button3" << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ControlModifier) << "Panel2";
+  QTest::newRow("alt stops it") << "Button2" << int(Qt::Key_Right)
+                                << Qt::KeyboardModifiers(Qt::AltModifier) << "Button2";
+  QTest::newRow("a field keeps its arrows") << "Edit1" << int(Qt::Key_Right) << none << "Edit1";
+  QTest::newRow("within an option group")
+      << "RadioButton4" << int(Qt::Key_Right) << none << "RadioButton5";
+  QTest::newRow("an option group wraps round")
+      << "RadioButton7" << int(Qt::Key_Up) << none << "RadioButton9";
+}
+
+void FormTest::arrowKeysWalkAmongSiblings() {
+  QFETCH(QString, start);
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QString, focused);
+  form_->findChild<QWidget*>(start)->setFocus(Qt::OtherFocusReason);
+  QCOMPARE(FocusedName(), start);
+  QTest::keyClick(FocusedWidget(), Qt::Key(key), modifiers);
+  QCOMPARE(FocusedName(), focused);
+  // An option reached by the keyboard is chosen and writes its coefficient.
+  if (auto* option = qobject_cast<QRadioButton*>(FocusedWidget()); option != nullptr) {
+    QVERIFY(option->isChecked());
+  }
+}
+
+void FormTest::keyboardFocusSelectsTheTextAClickDoesNot() {
+  TypeInto(form_->Edit2, "17");
+  QTest::keyClick(form_->Edit2, Qt::Key_Tab);
+  QCOMPARE(FocusedWidget(), form_->Button2);
+  QTest::keyClick(form_->Button2, Qt::Key_Tab, Qt::ShiftModifier);
+  QCOMPARE(FocusedWidget(), form_->Edit2);
+  QCOMPARE(form_->Edit2->selectedText(), QString("17"));
+  QTest::keyClicks(form_->Edit2, "15");
+  QCOMPARE(form_->Edit2->text(), QString("15"));
+
+  form_->Button1->setFocus(Qt::OtherFocusReason);
+  QTest::mouseClick(form_->Edit2, Qt::LeftButton, {}, QPoint(5, 10));
+  QCOMPARE(FocusedWidget(), form_->Edit2);
+  QVERIFY(!form_->Edit2->hasSelectedText());
+}
+
+void FormTest::scrollBarsAppearBelowTheControlsExtent_data() {
+  QTest::addColumn<int>("width_change");
+  QTest::addColumn<int>("height_change");
+  QTest::addColumn<bool>("horizontal");
+  QTest::addColumn<bool>("vertical");
+  QTest::newRow("exactly the extent") << 0 << 0 << false << false;
+  QTest::newRow("one pixel too narrow") << -1 << 200 << true << false;
+  QTest::newRow("one pixel too low") << 200 << -1 << false << true;
+  QTest::newRow("much too small") << -200 << -150 << true << true;
+}
+
+void FormTest::scrollBarsAppearBelowTheControlsExtent() {
+  QFETCH(int, width_change);
+  QFETCH(int, height_change);
+  QFETCH(bool, horizontal);
+  QFETCH(bool, vertical);
+  // The client area around the scrolled controls: one pixel of border and the menu bar.
+  const QSize extent = Scaled(QRect(0, 0, 593, 321)).size();
+  const QSize client(extent.width() + 2, extent.height() + 2 + form_->MainMenu1->height());
+  form_->resize(client + QSize(width_change, height_change));
+  QTRY_COMPARE(form_->ScrollBox->horizontalScrollBar()->isVisible(), horizontal);
+  QTRY_COMPARE(form_->ScrollBox->verticalScrollBar()->isVisible(), vertical);
+  // Growing again takes them away.
+  form_->resize(client + QSize(100, 100));
+  QTRY_VERIFY(!form_->ScrollBox->horizontalScrollBar()->isVisible());
+  QTRY_VERIFY(!form_->ScrollBox->verticalScrollBar()->isVisible());
+}
+
+void FormTest::maximisingMovesNoControl() {
+  const QPoint go = form_->Button1->mapTo(form_.get(), QPoint());
+  const QPoint panel = form_->Panel5->mapTo(form_.get(), QPoint());
+  form_->showMaximized();
+  QTRY_VERIFY(form_->isMaximized());
+  QCOMPARE(form_->Button1->mapTo(form_.get(), QPoint()), go);
+  QCOMPARE(form_->Panel5->mapTo(form_.get(), QPoint()), panel);
+}
+
+void FormTest::applicationTitleFromExecutablePath_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("upper case") << "/usr/bin/CALC.EXE"
+                              << "Calc";
+  QTest::newRow("first period cuts") << "/opt/tools/my.calc.exe"
+                                     << "my";
+  QTest::newRow("no extension, first letter kept") << "/usr/bin/madvik"
+                                                   << "madvik";
+  QTest::newRow("rest in lower case") << "/usr/bin/mADVIK.bin"
+                                      << "madvik";
+  QTest::newRow("folder periods ignored") << "/home/a.b/Madvik"
+                                          << "Madvik";
+  QTest::newRow("path cut at 255 characters") << "/" + QString(248, u'd') + "/Madvik.exe"
+                                              << "Madvi";
+  QTest::newRow("name starting with a period") << "/usr/bin/.hidden"
+                                               << "";
+}
+
+void FormTest::applicationTitleFromExecutablePath() {
+  QFETCH(QString, path);
+  QFETCH(QString, title);
+  QCOMPARE(ApplicationTitleFromPath(path), title);
+}
+
+void FormTest::closingPeriodRule_data() {
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("letter") << "Floating point overflow"
+                          << "Floating point overflow.";
+  QTest::newRow("apostrophe is above the period") << "'x' is not a valid floating point value"
+                                                  << "'x' is not a valid floating point value.";
+  QTest::newRow("slash is above the period") << "a/"
+                                             << "a/.";
+  QTest::newRow("period") << "Done."
+                          << "Done.";
+  QTest::newRow("hyphen is below the period") << "a-"
+                                              << "a-";
+  QTest::newRow("exclamation mark") << "Stop!"
+                                    << "Stop!";
+  QTest::newRow("parenthesis") << "(x)"
+                               << "(x)";
+  QTest::newRow("space") << "a "
+                         << "a ";
+  QTest::newRow("empty") << ""
+                         << "";
+}
+
+void FormTest::closingPeriodRule() {
+  QFETCH(QString, message);
+  QFETCH(QString, shown);
+  QCOMPARE(MessageWithClosingPeriod(message), shown);
+}
+
+void FormTest::longMessagesAreElidedInTheMiddle() {
+  const QFont font = QApplication::font();
+  const QFontMetrics metrics(font);
+  const QString suffix = "' is not a valid floating point value.";
+  const QString short_message = "'17.5" + suffix;
+  QCOMPARE(FitMessageToWidth(short_message, font, 640), short_message);
+
+  const QString long_message = "'" + QString(1 << 20, u'x') + "y" + suffix;
+  const QString fitted = FitMessageToWidth(long_message, font, 640);
+  QVERIFY(metrics.horizontalAdvance(fitted) <= 640);
+  QVERIFY(fitted.startsWith("'xxx"));
+  QVERIFY(fitted.contains(QChar(0x2026)));
+  QVERIFY2(fitted.endsWith("y" + suffix), qPrintable(fitted));
+}
+
+QTEST_MAIN(FormTest)
+#include "window_form_test.moc"

@@ -1,0 +1,76 @@
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "regional_settings.h"
+#include "startup_show.h"
+
+namespace madvik::window::testing {
+
+QLocale CommaLocale() {
+  return QLocale(QLocale::German, QLocale::Germany);
+}
+QLocale PeriodLocale() {
+  return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+std::unique_ptr<TForm1> OpenWindow(const QLocale& locale) {
+  OverrideSystemLocale(locale);
+  OverrideStartupShow(StartupShow::kNormal);
+  auto form = std::make_unique<TForm1>();
+  ShowAtStart(*form, TForm1::DesignedFrame());
+  if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
+  return form;
+}
+
+void RestoreSystemSettings() {
+  OverrideSystemLocale(std::nullopt);
+  OverrideStartupShow(std::nullopt);
+}
+
+QStringList ResultLines(const TForm1& form) {
+  QStringList lines;
+  for (const QLabel* label :
+       {form.label3, form.Label4, form.Label14, form.Label15, form.Label16, form.Label17,
+        form.Label18, form.Label19, form.Label6, form.Label8, form.Label9, form.Label10}) {
+    lines.append(label->text());
+  }
+  return lines;
+}
+
+void TypeInto(QLineEdit* field, const QString& text) {
+  QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(std::max(field->width() / 2, 0), 10));
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty()) {
+    QTest::keyClick(field, Qt::Key_Backspace);
+  } else {
+    QTest::keyClicks(field, text);
+  }
+}
+
+void Choose(QRadioButton* option) {
+  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(7, option->height() / 2));
+}
+
+QList<ShownBox> CloseBoxesDuring(const std::function<void()>& action, Qt::Key close_key) {
+  QList<ShownBox> shown;
+  QTimer watcher;
+  watcher.setInterval(5);
+  QObject::connect(&watcher, &QTimer::timeout, &watcher, [&shown, close_key] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    shown.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                  box->frameGeometry()});
+    QTest::keyClick(box, close_key);
+  });
+  watcher.start();
+  action();
+  watcher.stop();
+  return shown;
+}
+
+}  // namespace madvik::window::testing
