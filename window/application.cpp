@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 #include <exception>
 
 namespace madvik::window {
@@ -72,6 +73,27 @@ int ErrorBoxTextWidth(const QWidget* owner) {
   return std::max(240, std::min(720, screen_width - 160));
 }
 
+// The error box, kept within the screen it opens on: centred over a window that hangs over
+// the screen's edge it would otherwise hang over it too.
+class ErrorBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    const QScreen* shown_on = screen();
+    if (shown_on == nullptr) return;
+    const QRect area = shown_on->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left = std::clamp(frame.left(), area.left(),
+                                std::max(area.left(), area.right() + 1 - frame.width()));
+    const int top = std::clamp(frame.top(), area.top(),
+                               std::max(area.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top()) move(left, top);
+  }
+};
+
 }  // namespace
 
 QString ApplicationTitleFromPath(const QString& executable_path) {
@@ -126,7 +148,7 @@ void ShowErrorMessage(const QString& message) {
   // Owned by the window in use, so the box opens on its screen; application modal, so every
   // window of the program waits until it is closed.
   QWidget* owner = QApplication::activeWindow();
-  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString(), QMessageBox::Ok, owner);
+  ErrorBox box(QMessageBox::Critical, ApplicationTitle(), QString(), QMessageBox::Ok, owner);
   box.setWindowModality(Qt::ApplicationModal);
   // A typed text is quoted as it stands, never read as markup.
   box.setTextFormat(Qt::PlainText);

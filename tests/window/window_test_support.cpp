@@ -47,8 +47,15 @@ void TypeInto(QLineEdit* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   if (text.isEmpty()) {
     QTest::keyClick(field, Qt::Key_Backspace);
-  } else {
-    QTest::keyClicks(field, text);
+    return;
+  }
+  for (const QChar character : text) {
+    if (character.unicode() < 0x80) {
+      QTest::keyClick(field, character.toLatin1());
+    } else {
+      // A character from another script arrives with no key of the Latin keyboard.
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
   }
 }
 

@@ -1,0 +1,603 @@
+// The window at work: the everyday use in both separators, every failure with its error box
+// and the lines it leaves, Clear, Exit, the Go button's keys, the options' texts, the links and
+// a change of regional settings while the window is open.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QScreen>
+#include <QTest>
+#include <QUrl>
+
+#include "application.h"
+#include "regional_settings.h"
+#include "window_test_support.h"
+
+using namespace madvik::window;
+using namespace madvik::window::testing;
+
+namespace {
+
+// Writes down every address the window hands to the desktop.
+class ShellRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
+
+QStringList WithSeparator(QStringList lines, const QString& separator) {
+  for (QString& line : lines) line.replace(",", separator);
+  return lines;
+}
+
+// Lines for the wrist of 17 and for weight 80 with the factor 17, 1,2 and -497.
+QStringList EverydayLines() {
+  return {"At a wrist 17 cm.",
+          "The grasp of a breast will make about 110,5cm.",
+          "The grasp of a biceps will make about 39,78 cm.",
+          "The grasp of a waist will make about 77,35 cm.",
+          "The grasp of a hip will make about 58,56 cm.",
+          "The grasp of hips will make about 93,92 cm.",
+          "The grasp of a neck will make about 40,88 cm.",
+          "The grasp of a forearm will make about 32,05 cm.",
+          "Your norm of calories per day 3022 calories",
+          "Protein per day  96 gramme",
+          "That will make   384 calories",
+          "New norm of calories  2525 calories"};
+}
+
+QStringList WristFifteenLines() {
+  return {"At a wrist 15 cm.",
+          "The grasp of a breast will make about 97,5cm.",
+          "The grasp of a biceps will make about 35,1 cm.",
+          "The grasp of a waist will make about 68,25 cm.",
+          "The grasp of a hip will make about 51,67 cm.",
+          "The grasp of hips will make about 82,88 cm.",
+          "The grasp of a neck will make about 36,08 cm.",
+          "The grasp of a forearm will make about 28,27 cm."};
+}
+
+QStringList EnergyLines(const QString& norm, const QString& protein, const QString& energy,
+                        const QString& goal) {
+  return {"Your norm of calories per day " + norm + " calories",
+          "Protein per day  " + protein + " gramme", "That will make   " + energy + " calories",
+          "New norm of calories  " + goal + " calories"};
+}
+
+}  // namespace
+
+class CommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanup();
+
+  void everydayUse_data();
+  void everydayUse();
+  void failureShowsItsBoxAndKeepsTheLines_data();
+  void failureShowsItsBoxAndKeepsTheLines();
+  void megabyteInAFieldGivesABoxThatFitsTheScreen_data();
+  void megabyteInAFieldGivesABoxThatFitsTheScreen();
+  void clearEmptiesMeasurementsAndLinesOnly_data();
+  void clearEmptiesMeasurementsAndLinesOnly();
+  void exitClosesWithoutAsking_data();
+  void exitClosesWithoutAsking();
+  void goFromTheMenuIsGo();
+  void keysOnTheGoButton_data();
+  void keysOnTheGoButton();
+  void goKeyFilterTable_data();
+  void goKeyFilterTable();
+  void optionsWriteTheirCoefficients_data();
+  void optionsWriteTheirCoefficients();
+  void checkingTheCheckedOptionAgainWritesNothing();
+  void typedCoefficientIsUsed();
+  void linksMakeOneRequestEach_data();
+  void linksMakeOneRequestEach();
+  void localeChangeIsPickedUpWhileOpen();
+
+ private:
+  void OpenWith(const QLocale& locale);
+  void EnterEveryday();
+  void Go();
+
+  std::unique_ptr<TForm1> form_;
+};
+
+void CommandsTest::initTestCase() {
+  // Closing the window is under test; the test program itself goes on.
+  QApplication::setQuitOnLastWindowClosed(false);
+  InitializeApplication();
+}
+
+void CommandsTest::cleanup() {
+  form_.reset();
+  RestoreSystemSettings();
+}
+
+void CommandsTest::OpenWith(const QLocale& locale) {
+  form_ = OpenWindow(locale);
+  QVERIFY(form_ != nullptr);
+}
+
+void CommandsTest::EnterEveryday() {
+  TypeInto(form_->Edit2, QString("17"));
+  TypeInto(form_->Edit1, QString("80"));
+  Choose(form_->RadioButton2);
+  Choose(form_->RadioButton5);
+  Choose(form_->RadioButton8);
+}
+
+void CommandsTest::Go() {
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+}
+
+void CommandsTest::everydayUse_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("wrist");
+  QTest::addColumn<QString>("weight");
+  QTest::addColumn<QStringList>("options");
+  QTest::addColumn<QStringList>("lines");  // written with a comma; the period replaces it
+  const QStringList everyday = {"RadioButton2", "RadioButton5", "RadioButton8"};
+  for (const auto& [name, locale] :
+       {std::pair{"comma", CommaLocale()}, std::pair{"period", PeriodLocale()}}) {
+    const QString separator = locale.decimalPoint();
+    QTest::addRow("%s: 17 and 80, active, normally, dump", name)
+        << locale << "17"
+        << "80" << everyday << EverydayLines();
+    QTest::addRow("%s: 17,5 and 72,5", name)
+        << locale << "17" + separator + "5"
+        << "72" + separator + "5" << everyday
+        << QStringList({"At a wrist 17,5 cm.", "The grasp of a breast will make about 113,8cm.",
+                        "The grasp of a biceps will make about 40,95 cm.",
+                        "The grasp of a waist will make about 79,63 cm.",
+                        "The grasp of a hip will make about 60,29 cm.",
+                        "The grasp of hips will make about 96,69 cm.",
+                        "The grasp of a neck will make about 42,09 cm.",
+                        "The grasp of a forearm will make about 32,99 cm."}) +
+               EnergyLines("2739", "87", "348", "2242");
+    QTest::addRow("%s: 15 and 60, sportsman, difficultly, type", name)
+        << locale << "15"
+        << "60" << QStringList({"RadioButton3", "RadioButton6", "RadioButton9"})
+        << WristFifteenLines() + EnergyLines("2400", "102", "408", "2714");
+    QTest::addRow("%s: 18,9 and 76,5, sportsman, normally, dump", name)
+        << locale << "18" + separator + "9"
+        << "76" + separator + "5" << QStringList({"RadioButton3", "RadioButton5", "RadioButton8"})
+        << QStringList({"At a wrist 18,9 cm.", "The grasp of a breast will make about 122,8cm.",
+                        "The grasp of a biceps will make about 44,23 cm.",
+                        "The grasp of a waist will make about 85,99 cm.",
+                        "The grasp of a hip will make about 65,11 cm.",
+                        "The grasp of hips will make about 104,4 cm.",
+                        "The grasp of a neck will make about 45,45 cm.",
+                        "The grasp of a forearm will make about 35,63 cm."}) +
+               EnergyLines("2890", "130,1", "520,2", "2393");
+    QTest::addRow("%s: sedentary, easily, fast", name)
+        << locale << "15"
+        << "80" << QStringList({"RadioButton1", "RadioButton4", "RadioButton7"})
+        << WristFifteenLines() + EnergyLines("2844", "64", "256", "1859");
+  }
+}
+
+void CommandsTest::everydayUse() {
+  QFETCH(QLocale, locale);
+  QFETCH(QString, wrist);
+  QFETCH(QString, weight);
+  QFETCH(QStringList, options);
+  QFETCH(QStringList, lines);
+  OpenWith(locale);
+  TypeInto(form_->Edit2, wrist);
+  TypeInto(form_->Edit1, weight);
+  for (const QString& option : options) Choose(form_->findChild<QRadioButton*>(option));
+  const auto boxes = CloseBoxesDuring([this] { Go(); });
+  QCOMPARE(boxes.size(), 0);
+  QCOMPARE(ResultLines(*form_), WithSeparator(lines, locale.decimalPoint()));
+}
+
+void CommandsTest::failureShowsItsBoxAndKeepsTheLines_data() {
+  QTest::addColumn<QStringList>("fields");  // wrist, weight, coefficient, factor, offset
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QStringList>("lines");
+  const QStringList before = EverydayLines();
+  const QStringList kept_energy = before.mid(8);
+  const QStringList fifteen = WristFifteenLines();
+  auto not_a_number = [](const QString& text) {
+    return "'" + text + "' is not a valid floating point value.";
+  };
+  QTest::newRow("empty wrist") << QStringList({"", "80", "1,2", "17", "-497"}) << not_a_number("")
+                               << before;
+  QTest::newRow("letters") << QStringList({"abc", "80", "1,2", "17", "-497"}) << not_a_number("abc")
+                           << before;
+  QTest::newRow("the other separator")
+      << QStringList({"17.5", "80", "1,2", "17", "-497"}) << not_a_number("17.5") << before;
+  QTest::newRow("format characters")
+      << QStringList({"%s%n", "80", "1,2", "17", "-497"}) << not_a_number("%s%n") << before;
+  QTest::newRow("markup") << QStringList({"<b>17</b>", "80", "1,2", "17", "-497"})
+                          << not_a_number("<b>17</b>") << before;
+  QTest::newRow("arabic-indic digits")
+      << QStringList({QString::fromUtf8("\u0661\u0667"), "80", "1,2", "17", "-497"})
+      << not_a_number(QString::fromUtf8("\u0661\u0667")) << before;
+  QTest::newRow("wrist overflows")
+      << QStringList({"1E400", "80", "1,2", "17", "-497"}) << "Floating point overflow." << before;
+  QTest::newRow("chest overflows")
+      << QStringList({"1E308", "80", "1,2", "17", "-497"}) << "Floating point overflow." << before;
+  QTest::newRow("empty weight") << QStringList({"15", "", "1,2", "17", "-497"}) << not_a_number("")
+                                << fifteen + kept_energy;
+  QTest::newRow("no body type") << QStringList({"15", "60", "1,2", "", "-497"}) << not_a_number("")
+                                << fifteen + kept_energy;
+  QTest::newRow("coefficient with a period")
+      << QStringList({"15", "60", "1.7", "18", "314"}) << not_a_number("1.7")
+      << fifteen + EnergyLines("2400", "", "", "").mid(0, 1) + kept_energy.mid(1);
+  QTest::newRow("protein overflows")
+      << QStringList({"15", "1E300", "1E10", "18", "314"}) << "Floating point overflow."
+      << fifteen + EnergyLines("4E301", "", "", "").mid(0, 1) + kept_energy.mid(1);
+  QTest::newRow("bad offset") << QStringList({"15", "60", "1,7", "18", "+"}) << not_a_number("+")
+                              << fifteen + EnergyLines("2400", "102", "408", "").mid(0, 3) +
+                                     kept_energy.mid(3);
+}
+
+void CommandsTest::failureShowsItsBoxAndKeepsTheLines() {
+  QFETCH(QStringList, fields);
+  QFETCH(QString, message);
+  QFETCH(QStringList, lines);
+  OpenWith(CommaLocale());
+  EnterEveryday();
+  Go();
+  QCOMPARE(ResultLines(*form_), EverydayLines());
+
+  QLineEdit* const edits[] = {form_->Edit2, form_->Edit1, form_->Edit3, form_->Edit4, form_->Edit5};
+  for (int i = 0; i < 5; ++i) TypeInto(edits[i], fields[i]);
+  const auto boxes = CloseBoxesDuring([this] { Go(); });
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].caption, QString("window_commands_test"));
+  QCOMPARE(boxes[0].text, message);
+  QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+  QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QCOMPARE(ResultLines(*form_), lines);
+
+  // The window goes on working.
+  TypeInto(form_->Edit2, "17");
+  TypeInto(form_->Edit1, "80");
+  TypeInto(form_->Edit3, "1,2");
+  TypeInto(form_->Edit4, "17");
+  TypeInto(form_->Edit5, "-497");
+  QCOMPARE(CloseBoxesDuring([this] { Go(); }).size(), 0);
+  QCOMPARE(ResultLines(*form_), EverydayLines());
+}
+
+void CommandsTest::megabyteInAFieldGivesABoxThatFitsTheScreen_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<int>("close_key");
+  QTest::newRow("wrist, closed with Enter") << "Edit2" << int(Qt::Key_Return);
+  QTest::newRow("weight, closed with Escape") << "Edit1" << int(Qt::Key_Escape);
+}
+
+void CommandsTest::megabyteInAFieldGivesABoxThatFitsTheScreen() {
+  QFETCH(QString, field);
+  QFETCH(int, close_key);
+  OpenWith(CommaLocale());
+  TypeInto(form_->Edit2, "17");
+  auto* edit = form_->findChild<QLineEdit*>(field);
+  const QString pasted = "1" + QString(1 << 20, u'x') + "9";
+  QApplication::clipboard()->setText(pasted);
+  TypeInto(edit, "");
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(edit->text(), pasted);
+
+  const auto boxes = CloseBoxesDuring([this] { Go(); }, Qt::Key(close_key));
+  QCOMPARE(boxes.size(), 1);
+  QVERIFY(boxes[0].text.startsWith("'1xxx"));
+  QVERIFY(boxes[0].text.endsWith("x9' is not a valid floating point value."));
+  QVERIFY(boxes[0].text.size() < 200);
+  const QRect screen = form_->screen()->availableGeometry();
+  QVERIFY2(screen.contains(boxes[0].frame), qPrintable(QString("box %1,%2 %3x%4")
+                                                           .arg(boxes[0].frame.x())
+                                                           .arg(boxes[0].frame.y())
+                                                           .arg(boxes[0].frame.width())
+                                                           .arg(boxes[0].frame.height())));
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void CommandsTest::clearEmptiesMeasurementsAndLinesOnly_data() {
+  QTest::addColumn<bool>("from_menu");
+  QTest::newRow("button") << false;
+  QTest::newRow("menu") << true;
+}
+
+void CommandsTest::clearEmptiesMeasurementsAndLinesOnly() {
+  QFETCH(bool, from_menu);
+  OpenWith(CommaLocale());
+  EnterEveryday();
+  Go();
+  QCOMPARE(ResultLines(*form_), EverydayLines());
+  if (from_menu) {
+    form_->N2->trigger();
+  } else {
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+  }
+  QVERIFY(form_->Edit1->text().isEmpty());
+  QVERIFY(form_->Edit2->text().isEmpty());
+  QCOMPARE(ResultLines(*form_), QStringList(12, QString()));
+  QCOMPARE(form_->Edit3->text(), QString("1,2"));
+  QCOMPARE(form_->Edit4->text(), QString("17"));
+  QCOMPARE(form_->Edit5->text(), QString("-497"));
+  QVERIFY(form_->RadioButton2->isChecked());
+  QVERIFY(form_->RadioButton5->isChecked());
+  QVERIFY(form_->RadioButton8->isChecked());
+
+  // New measurements and Go: the options still in force.
+  TypeInto(form_->Edit2, "15");
+  TypeInto(form_->Edit1, "80");
+  Go();
+  QCOMPARE(ResultLines(*form_), WristFifteenLines() + EverydayLines().mid(8));
+}
+
+void CommandsTest::exitClosesWithoutAsking_data() {
+  QTest::addColumn<QString>("way");
+  QTest::newRow("button") << "button";
+  QTest::newRow("menu") << "menu";
+  QTest::newRow("enter on the button") << "enter";
+}
+
+void CommandsTest::exitClosesWithoutAsking() {
+  QFETCH(QString, way);
+  OpenWith(CommaLocale());
+  EnterEveryday();
+  const auto boxes = CloseBoxesDuring([this, &way] {
+    if (way == "menu") {
+      form_->N4->trigger();
+    } else if (way == "enter") {
+      form_->Button3->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(form_->Button3, Qt::Key_Return);
+    } else {
+      QTest::mouseClick(form_->Button3, Qt::LeftButton);
+    }
+  });
+  QCOMPARE(boxes.size(), 0);
+  QVERIFY(!form_->isVisible());
+}
+
+void CommandsTest::goFromTheMenuIsGo() {
+  OpenWith(CommaLocale());
+  EnterEveryday();
+  // Open the drop-down with the mouse and choose its Go item.
+  QTest::mouseClick(form_->MainMenu1, Qt::LeftButton, {},
+                    form_->MainMenu1->actionGeometry(form_->N1->menuAction()).center());
+  QTRY_VERIFY(form_->N1->isVisible());
+  QTest::mouseClick(form_->N1, Qt::LeftButton, {}, form_->N1->actionGeometry(form_->N3).center());
+  QTRY_COMPARE(ResultLines(*form_), EverydayLines());
+
+  // Failing the same way as the button does.
+  TypeInto(form_->Edit2, "");
+  const auto boxes = CloseBoxesDuring([this] { form_->N3->trigger(); });
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].text, QString("'' is not a valid floating point value."));
+}
+
+void CommandsTest::keysOnTheGoButton_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<int>("lines_written");
+  QTest::newRow("enter runs both calculations")
+      << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 12;
+  QTest::newRow("keypad enter as well")
+      << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 12;
+  QTest::newRow("shift and enter run the proportions only")
+      << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 8;
+  QTest::newRow("ctrl and enter type a line feed, which is dropped")
+      << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+  QTest::newRow("space presses") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 12;
+  QTest::newRow("a digit does nothing") << int(Qt::Key_5) << Qt::KeyboardModifiers() << 0;
+}
+
+void CommandsTest::keysOnTheGoButton() {
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(int, lines_written);
+  OpenWith(CommaLocale());
+  EnterEveryday();
+  form_->Button1->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form_->Button1, Qt::Key(key), modifiers);
+  const QStringList expected =
+      EverydayLines().mid(0, lines_written) + QStringList(12 - lines_written, QString());
+  QCOMPARE(ResultLines(*form_), expected);
+  QCOMPARE(form_->Edit1->text(), QString("80"));
+}
+
+void CommandsTest::goKeyFilterTable_data() {
+  QTest::addColumn<QChar>("typed");
+  QTest::addColumn<QString>("weight");
+  QTest::addColumn<bool>("passes");
+  QTest::newRow("backspace") << QChar(u'\b') << "80" << true;
+  QTest::newRow("digit 0") << QChar(u'0') << "80" << true;
+  QTest::newRow("digit 9") << QChar(u'9') << "80" << true;
+  QTest::newRow("comma, none in the weight") << QChar(u',') << "80" << true;
+  QTest::newRow("comma, one in the weight") << QChar(u',') << "72,5" << false;
+  QTest::newRow("period") << QChar(u'.') << "80" << false;
+  QTest::newRow("letter") << QChar(u'a') << "80" << false;
+  QTest::newRow("space") << QChar(u' ') << "80" << false;
+  QTest::newRow("line feed") << QChar(u'\n') << "80" << false;
+  QTest::newRow("arabic-indic digit") << QChar(u'\u0661') << "80" << false;
+}
+
+void CommandsTest::goKeyFilterTable() {
+  QFETCH(QChar, typed);
+  QFETCH(QString, weight);
+  QFETCH(bool, passes);
+  OpenWith(CommaLocale());
+  form_->Edit1->setText(weight);
+  QChar key = typed;
+  form_->Button1KeyPress(form_->Button1, key);
+  QCOMPARE(key, passes ? typed : QChar());
+  QCOMPARE(ResultLines(*form_), QStringList(12, QString()));
+}
+
+void CommandsTest::optionsWriteTheirCoefficients_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("option");
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  const QLocale comma = CommaLocale();
+  const QLocale period = PeriodLocale();
+  QTest::newRow("sedentary, comma") << comma << "RadioButton1"
+                                    << "Edit3"
+                                    << "0,8";
+  QTest::newRow("active, comma") << comma << "RadioButton2"
+                                 << "Edit3"
+                                 << "1,2";
+  QTest::newRow("sportsman, comma") << comma << "RadioButton3"
+                                    << "Edit3"
+                                    << "1,7";
+  QTest::newRow("sedentary, period") << period << "RadioButton1"
+                                     << "Edit3"
+                                     << "0.8";
+  QTest::newRow("active, period") << period << "RadioButton2"
+                                  << "Edit3"
+                                  << "1.2";
+  QTest::newRow("sportsman, period") << period << "RadioButton3"
+                                     << "Edit3"
+                                     << "1.7";
+  QTest::newRow("active, arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "RadioButton2"
+                                  << "Edit3" << QString::fromUtf8("1\u066B2");
+  QTest::newRow("easily") << comma << "RadioButton4"
+                          << "Edit4"
+                          << "16";
+  QTest::newRow("normally") << period << "RadioButton5"
+                            << "Edit4"
+                            << "17";
+  QTest::newRow("difficultly") << comma << "RadioButton6"
+                               << "Edit4"
+                               << "18";
+  QTest::newRow("fast to dump") << period << "RadioButton7"
+                                << "Edit5"
+                                << "-985";
+  QTest::newRow("dump") << comma << "RadioButton8"
+                        << "Edit5"
+                        << "-497";
+  QTest::newRow("type") << period << "RadioButton9"
+                        << "Edit5"
+                        << "314";
+}
+
+void CommandsTest::optionsWriteTheirCoefficients() {
+  QFETCH(QLocale, locale);
+  QFETCH(QString, option);
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+  OpenWith(locale);
+  auto* radio = form_->findChild<QRadioButton*>(option);
+  Choose(radio);
+  QVERIFY(radio->isChecked());
+  QCOMPARE(form_->findChild<QLineEdit*>(field)->text(), text);
+  // Only the option's own field changes, and nothing is calculated.
+  for (const QLineEdit* other :
+       {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5}) {
+    if (other->objectName() != field) QVERIFY(other->text().isEmpty());
+  }
+  QCOMPARE(ResultLines(*form_), QStringList(12, QString()));
+  // Choosing a sibling unchecks it; the other groups are untouched.
+  const QList<QAbstractButton*> siblings = radio->group()->buttons();
+  QAbstractButton* sibling = siblings.at((siblings.indexOf(radio) + 1) % 3);
+  Choose(static_cast<QRadioButton*>(sibling));
+  QVERIFY(!radio->isChecked());
+  const auto options = form_->findChildren<QRadioButton*>();
+  QCOMPARE(std::count_if(options.begin(), options.end(),
+                         [](const QRadioButton* button) { return button->isChecked(); }),
+           1);
+}
+
+void CommandsTest::checkingTheCheckedOptionAgainWritesNothing() {
+  OpenWith(CommaLocale());
+  Choose(form_->RadioButton2);
+  Choose(form_->RadioButton3);
+  QCOMPARE(form_->Edit3->text(), QString("1,7"));
+  TypeInto(form_->Edit3, "2");
+  Choose(form_->RadioButton3);
+  QCOMPARE(form_->Edit3->text(), QString("2"));
+  QVERIFY(form_->RadioButton3->isChecked());
+}
+
+void CommandsTest::typedCoefficientIsUsed() {
+  OpenWith(CommaLocale());
+  EnterEveryday();
+  // Tab into the body-type field from the weight field: its whole text is selected.
+  form_->Edit1->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(form_->Edit1, Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), form_->Edit4);
+  QTest::keyClicks(form_->Edit4, "20");
+  QCOMPARE(form_->Edit4->text(), QString("20"));
+  Go();
+  QCOMPARE(form_->Label6->text(), QString("Your norm of calories per day 3556 calories"));
+  QVERIFY(form_->RadioButton5->isChecked());
+}
+
+void CommandsTest::linksMakeOneRequestEach_data() {
+  QTest::addColumn<QString>("trigger");
+  QTest::addColumn<QUrl>("address");
+  QTest::newRow("Help ! item") << "N6" << QUrl("mailto:" MADVIK_MAIL_ADDRESS);
+  QTest::newRow("banner") << "Image1" << QUrl("http://" MADVIK_SITE_HOST "/");
+  QTest::newRow("Update item") << "N7" << QUrl("http://" MADVIK_SITE_HOST "/madvik.htm");
+}
+
+void CommandsTest::linksMakeOneRequestEach() {
+  QFETCH(QString, trigger);
+  QFETCH(QUrl, address);
+  OpenWith(CommaLocale());
+  EnterEveryday();
+  Go();
+  const QStringList lines = ResultLines(*form_);
+  ShellRecorder shell;
+  QDesktopServices::setUrlHandler("http", &shell, "open");
+  QDesktopServices::setUrlHandler("mailto", &shell, "open");
+  auto use = [this, &trigger] {
+    if (trigger == "Image1") {
+      QTest::mouseClick(form_->Image1, Qt::LeftButton, {}, QPoint(20, 20));
+    } else if (trigger == "N7") {
+      QTest::mouseClick(form_->MainMenu1, Qt::LeftButton, {},
+                        form_->MainMenu1->actionGeometry(form_->N7).center());
+    } else {
+      form_->N6->trigger();
+    }
+  };
+  use();
+  QCOMPARE(shell.opened, QList<QUrl>({address}));
+  use();
+  QCOMPARE(shell.opened, QList<QUrl>({address, address}));
+  QDesktopServices::unsetUrlHandler("http");
+  QDesktopServices::unsetUrlHandler("mailto");
+
+  QVERIFY(form_->N7->isChecked());
+  QCOMPARE(ResultLines(*form_), lines);
+  QCOMPARE(form_->Edit2->text(), QString("17"));
+  QCOMPARE(form_->Edit3->text(), QString("1,2"));
+  QVERIFY(form_->RadioButton8->isChecked());
+}
+
+void CommandsTest::localeChangeIsPickedUpWhileOpen() {
+  OpenWith(CommaLocale());
+  TypeInto(form_->Edit2, "17,5");
+  TypeInto(form_->Edit1, "80");
+  Choose(form_->RadioButton5);
+  Choose(form_->RadioButton8);
+
+  OverrideSystemLocale(PeriodLocale());
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &change);
+
+  Choose(form_->RadioButton2);
+  QCOMPARE(form_->Edit3->text(), QString("1.2"));
+  const auto boxes = CloseBoxesDuring([this] { Go(); });
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].text, QString("'17,5' is not a valid floating point value."));
+  TypeInto(form_->Edit2, "17.5");
+  QCOMPARE(CloseBoxesDuring([this] { Go(); }).size(), 0);
+  QCOMPARE(form_->label3->text(), QString("At a wrist 17.5 cm."));
+  QCOMPARE(form_->Label8->text(), QString("Protein per day  96 gramme"));
+}
+
+QTEST_MAIN(CommandsTest)
+#include "window_commands_test.moc"
