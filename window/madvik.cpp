@@ -29,7 +29,7 @@ using madvik::window::RunEventHandler;
 
 // The pale yellow of tool tips on the classic desktop, and the silver of the option groups.
 QColor InfoBackground() {
-  return QPalette().color(QPalette::ToolTipBase);
+  return QGuiApplication::palette().color(QPalette::ToolTipBase);
 }
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
@@ -238,7 +238,9 @@ void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
     separator_ = madvik::window::SystemDecimalSeparator();
     ApplyMenuDirection();
-  } else if (event->type() == QEvent::PaletteChange) {
+  } else if (event->type() == QEvent::PaletteChange ||
+             event->type() == QEvent::ApplicationPaletteChange) {
+    // The desktop's colours changed (a dark theme, say): the tinted panels follow.
     ApplyColours();
   }
   QMainWindow::changeEvent(event);

@@ -34,6 +34,12 @@ class FormTest : public QObject {
   void startupShowRequestIsHonoured_data();
   void startupShowRequestIsHonoured();
   void startupReadsTheSystemSeparator();
+  void iconIsTheProgramIcon();
+  void menuReadsRightToLeftWhereTheLanguageDoes_data();
+  void menuReadsRightToLeftWhereTheLanguageDoes();
+  void panelsFollowADarkDesktop();
+  void controlsScaleByTextHeight_data();
+  void controlsScaleByTextHeight();
 
   void tabVisitsTheTabStopsInOrder_data();
   void tabVisitsTheTabStopsInOrder();
@@ -274,6 +280,75 @@ void FormTest::startupReadsTheSystemSeparator() {
   RestoreSystemSettings();
   TForm1 form;
   QCOMPARE(form.CurrentDecimalSeparator(), madvik::DecimalSeparator::Comma());
+}
+
+void FormTest::iconIsTheProgramIcon() {
+  InitializeApplication();
+  const QIcon icon = QApplication::windowIcon();
+  QVERIFY(!icon.isNull());
+  QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(32, 32)}));
+}
+
+void FormTest::menuReadsRightToLeftWhereTheLanguageDoes_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<Qt::LayoutDirection>("direction");
+  QTest::newRow("german") << CommaLocale() << Qt::LeftToRight;
+  QTest::newRow("arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << Qt::RightToLeft;
+  QTest::newRow("hebrew") << QLocale(QLocale::Hebrew, QLocale::Israel) << Qt::RightToLeft;
+}
+
+void FormTest::menuReadsRightToLeftWhereTheLanguageDoes() {
+  QFETCH(QLocale, locale);
+  QFETCH(Qt::LayoutDirection, direction);
+  form_ = OpenWindow(locale);
+  QVERIFY(form_ != nullptr);
+  QCOMPARE(form_->MainMenu1->layoutDirection(), direction);
+  // Only the menu bar; the controls stay where they are.
+  QCOMPARE(form_->Canvas->layoutDirection(), Qt::LeftToRight);
+}
+
+void FormTest::panelsFollowADarkDesktop() {
+  const QPalette original = QApplication::palette();
+  QPalette dark = original;
+  dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+  dark.setColor(QPalette::ToolTipBase, QColor(0x40, 0x40, 0x20));
+  QApplication::setPalette(dark);
+  // The window hears of the new colours through a posted event, as from the desktop.
+  QCoreApplication::processEvents();
+  const QColor info = form_->Panel1->palette().color(QPalette::Window);
+  const QColor silver = form_->Panel3->palette().color(QPalette::Window);
+  const QColor face = form_->palette().color(QPalette::Window);
+  QApplication::setPalette(original);
+  QCOMPARE(info, QColor(0x40, 0x40, 0x20));
+  QCOMPARE(silver, QColor(0xC0, 0xC0, 0xC0));
+  QCOMPARE(face, QColor(0x30, 0x30, 0x30));
+}
+
+void FormTest::controlsScaleByTextHeight_data() {
+  QTest::addColumn<int>("text_height");
+  QTest::addColumn<QRect>("designed");
+  QTest::addColumn<QRect>("scaled");
+  QTest::newRow("same height") << 13 << QRect(296, 80, 72, 13) << QRect(296, 80, 72, 13);
+  QTest::newRow("taller text") << 14 << QRect(296, 80, 72, 13) << QRect(319, 86, 77, 14);
+  QTest::newRow("zero width kept") << 16 << QRect(273, 104, 0, 21) << QRect(336, 128, 0, 26);
+  QTest::newRow("edges rounded, not sizes")
+      << 16 << QRect(272, 216, 1, 21) << QRect(335, 266, 1, 26);
+  QTest::newRow("smaller text") << 12 << QRect(432, 280, 75, 25) << QRect(399, 258, 69, 24);
+}
+
+void FormTest::controlsScaleByTextHeight() {
+  QFETCH(int, text_height);
+  QFETCH(QRect, designed);
+  QFETCH(QRect, scaled);
+  QWidget window;
+  QWidget panel(&window);
+  panel.setGeometry(designed);
+  QWidget inner(&panel);
+  inner.setGeometry(designed);
+  ScaleControls(&window, text_height, kDesignedTextHeight);
+  QCOMPARE(panel.geometry(), scaled);
+  // Controls inside a panel are scaled within it in the same way.
+  QCOMPARE(inner.geometry(), scaled);
 }
 
 void FormTest::tabVisitsTheTabStopsInOrder_data() {
