@@ -6,8 +6,9 @@
 //    the same digits; a text the grammar accepts is refused only when that value overflows the
 //    extended range;
 //  - a refused text raises EConvertError whose message quotes the text unchanged;
-//  - the first 8 bytes, taken as a double, print as a text that reads back as that double
-//    rounded to 4 significant digits, in the form printf's %.4Lg gives that rounded value.
+//  - the first 8 bytes taken as a double, and the value read kept as a double, print as a text
+//    that reads back as that double rounded to 4 significant digits, in the form printf's %.4Lg
+//    gives that rounded value.
 // A broken property prints what broke and aborts, which libFuzzer keeps as a crash. Linked with
 // -fsanitize=fuzzer this is fuzz_number_text; linked with replay_main.cpp it replays the
 // committed corpus as an ordinary test.
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -275,22 +277,23 @@ void CheckRefusal(std::string_view text, DecimalSeparator separator, const char*
   }
 }
 
-void CheckReading(std::string_view text, DecimalSeparator separator) {
+// The value read, when the text is accepted.
+std::optional<long double> CheckReading(std::string_view text, DecimalSeparator separator) {
   const GrammarReading reading = ReadByGrammar(text, separator);
   if (!reading.accepted) {
     CheckRefusal(text, separator, "outside the grammar");
-    return;
+    return std::nullopt;
   }
   const std::string c_text = GlibcText(reading);
   const long double expected = GlibcValue(c_text);
   if (std::isinf(expected)) {
     CheckRefusal(text, separator, ("overflows the extended range as " + c_text).c_str());
-    return;
+    return std::nullopt;
   }
   long double actual = 0;
   try {
     actual = ToLongDouble(madvik::ParseNumberText(text, separator));
-  } catch (const EConvertError& error) {
+  } catch (const EConvertError&) {
     Fail("refused a text of the grammar", text, separator,
          "glibc reads " + c_text + " as " + Hex(expected));
   }
@@ -298,6 +301,7 @@ void CheckReading(std::string_view text, DecimalSeparator separator) {
     Fail("value differs from the correctly rounded one", text, separator,
          "expected " + Hex(expected) + " (glibc, " + c_text + "), got " + Hex(actual));
   }
+  return actual;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -389,7 +393,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool has_value = size >= sizeof value;
   if (has_value) std::memcpy(&value, data, sizeof value);
   for (const DecimalSeparator separator : kSeparators) {
-    CheckReading(text, separator);
+    // A value read from text, as a calculator keeps it, is printed too: texts near a half in
+    // the fifth digit ("1228.5", "0.00011595") reach the rounding that random bytes rarely do.
+    const std::optional<long double> read = CheckReading(text, separator);
+    if (read && std::fabs(*read) <= DBL_MAX) CheckPrinting(static_cast<double>(*read), separator);
     if (has_value) CheckPrinting(value, separator);
   }
   return 0;
