@@ -193,10 +193,14 @@ void TForm1::WatchKeys() {
       Panel4,       Panel5,       RadioButton1, RadioButton2, RadioButton3, RadioButton4,
       RadioButton5, RadioButton6, RadioButton7, RadioButton8, RadioButton9};
   for (QWidget* widget : watched) widget->installEventFilter(this);
+  // Keys a field leaves unused (Up and Down, Page Down) would otherwise reach the scrolled area
+  // and move it; the window scrolls by its scroll bars only.
+  ScrollBox->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  if (watched == ScrollBox) return true;
   auto* const widget = static_cast<QWidget*>(watched);
   const auto& key = *static_cast<QKeyEvent*>(event);
   if (madvik::window::IsArrowKey(key)) {

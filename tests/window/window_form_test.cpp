@@ -51,6 +51,8 @@ class FormTest : public QObject {
 
   void scrollBarsAppearBelowTheControlsExtent_data();
   void scrollBarsAppearBelowTheControlsExtent();
+  void keysLeftOverByAFieldDoNotScroll_data();
+  void keysLeftOverByAFieldDoNotScroll();
   void maximisingMovesNoControl();
 
   void applicationTitleFromExecutablePath_data();
@@ -486,6 +488,25 @@ void FormTest::scrollBarsAppearBelowTheControlsExtent() {
   form_->resize(client + QSize(100, 100));
   QTRY_VERIFY(!form_->ScrollBox->horizontalScrollBar()->isVisible());
   QTRY_VERIFY(!form_->ScrollBox->verticalScrollBar()->isVisible());
+}
+
+void FormTest::keysLeftOverByAFieldDoNotScroll_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("down") << int(Qt::Key_Down);
+  QTest::newRow("page down") << int(Qt::Key_PageDown);
+  QTest::newRow("end") << int(Qt::Key_End);
+}
+
+void FormTest::keysLeftOverByAFieldDoNotScroll() {
+  QFETCH(int, key);
+  form_->resize(300, 200);
+  QTRY_VERIFY(form_->ScrollBox->verticalScrollBar()->isVisible());
+  TypeInto(form_->Edit2, "17");
+  QTest::keyClick(form_->Edit2, Qt::Key(key));
+  QTest::keyClick(form_->Edit2, Qt::Key(key), Qt::ControlModifier);
+  QCOMPARE(form_->ScrollBox->verticalScrollBar()->value(), 0);
+  QCOMPARE(form_->ScrollBox->horizontalScrollBar()->value(), 0);
+  QCOMPARE(QApplication::focusWidget(), form_->Edit2);
 }
 
 void FormTest::maximisingMovesNoControl() {
