@@ -314,7 +314,7 @@ void CommandsTest::clearEmptiesMeasurementsAndLinesOnly() {
   Go();
   QCOMPARE(ResultLines(*form_), EverydayLines());
   if (from_menu) {
-    form_->N2->trigger();
+    ChooseMenuItem(*form_, form_->N1, form_->N2);
   } else {
     QTest::mouseClick(form_->Button2, Qt::LeftButton);
   }
@@ -348,7 +348,7 @@ void CommandsTest::exitClosesWithoutAsking() {
   EnterEveryday();
   const auto boxes = CloseBoxesDuring([this, &way] {
     if (way == "menu") {
-      form_->N4->trigger();
+      ChooseMenuItem(*form_, form_->N1, form_->N4);
     } else if (way == "enter") {
       form_->Button3->setFocus(Qt::TabFocusReason);
       QTest::keyClick(form_->Button3, Qt::Key_Return);
@@ -363,18 +363,16 @@ void CommandsTest::exitClosesWithoutAsking() {
 void CommandsTest::goFromTheMenuIsGo() {
   OpenWith(CommaLocale());
   EnterEveryday();
-  // Open the drop-down with the mouse and choose its Go item.
-  QTest::mouseClick(form_->MainMenu1, Qt::LeftButton, {},
-                    form_->MainMenu1->actionGeometry(form_->N1->menuAction()).center());
-  QTRY_VERIFY(form_->N1->isVisible());
-  QTest::mouseClick(form_->N1, Qt::LeftButton, {}, form_->N1->actionGeometry(form_->N3).center());
-  QTRY_COMPARE(ResultLines(*form_), EverydayLines());
+  ChooseMenuItem(*form_, form_->N1, form_->N3);
+  QCOMPARE(ResultLines(*form_), EverydayLines());
 
-  // Failing the same way as the button does.
+  // Failing the same way as the button does, the proportions kept and the energy untouched.
   TypeInto(form_->Edit2, "");
-  const auto boxes = CloseBoxesDuring([this] { form_->N3->trigger(); });
+  TypeInto(form_->Edit1, "60");
+  const auto boxes = CloseBoxesDuring([this] { ChooseMenuItem(*form_, form_->N1, form_->N3); });
   QCOMPARE(boxes.size(), 1);
   QCOMPARE(boxes[0].text, QString("'' is not a valid floating point value."));
+  QCOMPARE(ResultLines(*form_), EverydayLines());
 }
 
 void CommandsTest::keysOnTheGoButton_data() {
@@ -557,10 +555,9 @@ void CommandsTest::linksMakeOneRequestEach() {
     if (trigger == "Image1") {
       QTest::mouseClick(form_->Image1, Qt::LeftButton, {}, QPoint(20, 20));
     } else if (trigger == "N7") {
-      QTest::mouseClick(form_->MainMenu1, Qt::LeftButton, {},
-                        form_->MainMenu1->actionGeometry(form_->N7).center());
+      ChooseMenuItem(*form_, nullptr, form_->N7);
     } else {
-      form_->N6->trigger();
+      ChooseMenuItem(*form_, form_->N5, form_->N6);
     }
   };
   use();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +59,15 @@ void TypeInto(QLineEdit* field, const QString& text) {
       QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
   }
+}
+
+void ChooseMenuItem(TForm1& form, QMenu* menu, QAction* item) {
+  QAction* const on_bar = menu != nullptr ? menu->menuAction() : item;
+  QTest::mouseClick(form.MainMenu1, Qt::LeftButton, {},
+                    form.MainMenu1->actionGeometry(on_bar).center());
+  if (menu == nullptr) return;
+  if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) return;
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
 void Choose(QRadioButton* option) {

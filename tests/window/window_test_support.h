@@ -29,6 +29,10 @@ QStringList ResultLines(const TForm1& form);
 // Clicks into the field, selects everything and types the text (an empty text deletes).
 void TypeInto(QLineEdit* field, const QString& text);
 
+// Opens the drop-down menu on the menu bar with the mouse and clicks its item; with no
+// drop-down, clicks the item on the bar itself.
+void ChooseMenuItem(TForm1& form, QMenu* menu, QAction* item);
+
 // Checks an option with a mouse click on its round box.
 void Choose(QRadioButton* option);
 
