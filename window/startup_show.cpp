@@ -38,9 +38,8 @@ StartupShow PlatformStartupShow() {
 // frame the platform will draw. Where the frame is not known before the window is mapped, the
 // client area gets the whole size and the window comes out a little larger.
 void PlaceOuterFrame(QWidget& window, const QRect& designed_frame) {
-  window.winId();
-  const QMargins frame =
-      window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
+  const QWindow* native = window.windowHandle();
+  const QMargins frame = native != nullptr ? native->frameMargins() : QMargins();
   window.resize(designed_frame.width() - frame.left() - frame.right(),
                 designed_frame.height() - frame.top() - frame.bottom());
   window.move(designed_frame.topLeft());
@@ -57,8 +56,12 @@ void OverrideStartupShow(std::optional<StartupShow> show) {
 }
 
 void ShowAtStart(QWidget& window, const QRect& designed_frame) {
+  const StartupShow request = RequestedStartupShow();
+  // Creating the native window first tells the frame's size. Not for a start as an icon: an X
+  // window has to say that before it exists.
+  if (request != StartupShow::kMinimized) window.winId();
   PlaceOuterFrame(window, designed_frame);
-  switch (RequestedStartupShow()) {
+  switch (request) {
     case StartupShow::kMaximized:
       window.showMaximized();
       break;
