@@ -144,7 +144,8 @@ void CommandsTest::everydayUse_data() {
   QTest::addColumn<QStringList>("lines");  // written with a comma; the period replaces it
   const QStringList everyday = {"RadioButton2", "RadioButton5", "RadioButton8"};
   for (const auto& [name, locale] :
-       {std::pair{"comma", CommaLocale()}, std::pair{"period", PeriodLocale()}}) {
+       {std::pair{"comma", CommaLocale()}, std::pair{"period", PeriodLocale()},
+        std::pair{"arabic separator", QLocale(QLocale::Arabic, QLocale::Egypt)}}) {
     const QString separator = locale.decimalPoint();
     QTest::addRow("%s: 17 and 80, active, normally, dump", name)
         << locale << "17"
