@@ -16,7 +16,6 @@
 #include <locale.h>
 #include <stdlib.h>
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -233,7 +232,6 @@ locale_t CLocale() {
 // strtold_l of a text glibc reads completely; infinity when the value overflows.
 long double GlibcValue(const std::string& c_text) {
   char* end = nullptr;
-  errno = 0;
   const long double value = strtold_l(c_text.c_str(), &end, CLocale());
   if (end != c_text.c_str() + c_text.size()) {
     std::fprintf(stderr, "fuzz_number_text: glibc stopped early in \"%s\"\n", c_text.c_str());
