@@ -1,0 +1,266 @@
+// What a screen reader learns about the window: the name, role and description of every field,
+// option, button, group and the banner; result lines that read as their text, and empty ones
+// that read as nothing; and that none of this changes what the window shows or how Tab walks it.
+
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QTest>
+#include <QUrl>
+
+#include "window_test_support.h"
+
+using namespace madvik::window::testing;
+
+namespace {
+
+// Writes down every address the window hands to the desktop.
+class ShellRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
+
+QList<QLabel*> ResultLabels(const TForm1& form) {
+  return {form.label3,  form.Label4,  form.Label14, form.Label15, form.Label16, form.Label17,
+          form.Label18, form.Label19, form.Label6,  form.Label8,  form.Label9,  form.Label10};
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup();
+
+  void controlsAnnounceNameRoleAndDescription_data();
+  void controlsAnnounceNameRoleAndDescription();
+  void optionsSitInAGroupNamedByItsHeading_data();
+  void optionsSitInAGroupNamedByItsHeading();
+  void fieldsAreLabelledByTheTextBesideThem_data();
+  void fieldsAreLabelledByTheTextBesideThem();
+  void bannerIsALinkThatOpensTheHomePageAndTakesNoFocus();
+  void emptyResultLinesAnnounceNothing();
+  void resultLinesReadAsTheirText_data();
+  void resultLinesReadAsTheirText();
+
+ private:
+  void Open(const QLocale& locale);
+  QAccessibleInterface* Accessible(const QString& widget_name) const;
+
+  std::unique_ptr<TForm1> form_;
+};
+
+void AccessibilityTest::cleanup() {
+  form_.reset();
+  RestoreSystemSettings();
+}
+
+void AccessibilityTest::Open(const QLocale& locale) {
+  form_ = OpenWindow(locale);
+  QVERIFY(form_ != nullptr);
+}
+
+QAccessibleInterface* AccessibilityTest::Accessible(const QString& widget_name) const {
+  auto* const widget = form_->findChild<QWidget*>(widget_name);
+  return widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+void AccessibilityTest::controlsAnnounceNameRoleAndDescription_data() {
+  QTest::addColumn<QString>("widget");
+  QTest::addColumn<QAccessible::Role>("role");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("description");
+  QTest::addColumn<QString>("shown");  // the visible text, which must stay as it is
+
+  auto row = [](const char* widget, QAccessible::Role role, const char* name,
+                const char* description, const char* shown) {
+    QTest::newRow(widget) << QString(widget) << role << QString(name) << QString(description)
+                          << QString(shown);
+  };
+  row("Edit2", QAccessible::EditableText, "Wrist circumference in centimetres",
+      "Measured around the wrist; the body proportions are worked out from it", "");
+  row("Edit1", QAccessible::EditableText, "Body weight in kilograms",
+      "The daily calories and protein are worked out from it", "");
+  row("Edit3", QAccessible::EditableText, "Protein per kilogram of body weight",
+      "Grams of protein per kilogram a day; the way of life option fills it in", "");
+  row("Edit4", QAccessible::EditableText, "Calories per pound of body weight",
+      "Calories a day per pound for the body type; the body type option fills it in", "");
+  row("Edit5", QAccessible::EditableText, "Calories added for the goal",
+      "Calories a day added to the daily norm, less than zero to lose weight; the goal option "
+      "fills it in",
+      "");
+  row("Button1", QAccessible::Button, "Go",
+      "Works out the body proportions and the daily calories and protein", "Go ! ");
+  row("Button2", QAccessible::Button, "Clear",
+      "Empties the wrist and weight fields and every result line", "Clear");
+  row("Button3", QAccessible::Button, "Exit", "Closes the program", "Exit");
+  row("RadioButton1", QAccessible::RadioButton, "Sedentary", "Way of life", "Sedentary");
+  row("RadioButton2", QAccessible::RadioButton, "Active", "Way of life", "Active");
+  row("RadioButton3", QAccessible::RadioButton, "Sportsman", "Way of life", "Sportsman");
+  row("RadioButton4", QAccessible::RadioButton, "Easily", "Body type", "Easily");
+  row("RadioButton5", QAccessible::RadioButton, "Normally", "Body type", "Normally");
+  row("RadioButton6", QAccessible::RadioButton, "Difficultly", "Body type", "Difficultly");
+  row("RadioButton7", QAccessible::RadioButton, "Is fast to dump", "Goal", "Is fast to dump");
+  row("RadioButton8", QAccessible::RadioButton, "Dump", "Goal", "Dump");
+  row("RadioButton9", QAccessible::RadioButton, "Type", "Goal", "Type");
+  row("Panel3", QAccessible::Grouping, "Your way of life", "", "");
+  row("Panel4", QAccessible::Grouping, "As type weight", "", "");
+  row("Panel5", QAccessible::Grouping, "That want to achieve", "", "");
+  row("Image1", QAccessible::Link, "Madvik home page",
+      "Banner picture; activating it opens the program's web site in the browser", "");
+  row("Label1", QAccessible::StaticText, "Enter the size of wirst:", "",
+      "Enter the size of wirst:");
+  row("Label7", QAccessible::StaticText, "Your weight in kg", "", "Your weight in kg");
+  row("Label11", QAccessible::StaticText, "Your way of life", "", "Your way of life");
+  row("Label12", QAccessible::StaticText, "As type weight", "", "As type weight");
+  row("Label13", QAccessible::StaticText, "That want to achieve", "", "That want to achieve");
+}
+
+void AccessibilityTest::controlsAnnounceNameRoleAndDescription() {
+  QFETCH(QString, widget);
+  QFETCH(QAccessible::Role, role);
+  QFETCH(QString, name);
+  QFETCH(QString, description);
+  QFETCH(QString, shown);
+  Open(CommaLocale());
+  QAccessibleInterface* const accessible = Accessible(widget);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->role(), role);
+  QCOMPARE(accessible->text(QAccessible::Name), name);
+  QCOMPARE(accessible->text(QAccessible::Description), description);
+  // Panels and the banner show no text of their own; the rest show exactly what they did.
+  QCOMPARE(form_->findChild<QWidget*>(widget)->property("text").toString(), shown);
+}
+
+void AccessibilityTest::optionsSitInAGroupNamedByItsHeading_data() {
+  QTest::addColumn<QString>("panel");
+  QTest::addColumn<QString>("heading");
+  QTest::addColumn<QStringList>("options");
+  QTest::newRow("way of life") << "Panel3"
+                               << "Label11"
+                               << QStringList{"RadioButton1", "RadioButton2", "RadioButton3"};
+  QTest::newRow("body type") << "Panel4"
+                             << "Label12"
+                             << QStringList{"RadioButton4", "RadioButton5", "RadioButton6"};
+  QTest::newRow("goal") << "Panel5"
+                        << "Label13" << QStringList{"RadioButton7", "RadioButton8", "RadioButton9"};
+}
+
+void AccessibilityTest::optionsSitInAGroupNamedByItsHeading() {
+  QFETCH(QString, panel);
+  QFETCH(QString, heading);
+  QFETCH(QStringList, options);
+  Open(CommaLocale());
+  QAccessibleInterface* const group = Accessible(panel);
+  QVERIFY(group != nullptr);
+  // The group is announced in the very words of the heading the user sees above it.
+  QCOMPARE(group->text(QAccessible::Name), form_->findChild<QLabel*>(heading)->text());
+  QCOMPARE(group->childCount(), options.size());
+  for (const QString& option : options) {
+    QAccessibleInterface* const accessible = Accessible(option);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->parent(), group);
+  }
+}
+
+void AccessibilityTest::fieldsAreLabelledByTheTextBesideThem_data() {
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<QString>("field");
+  QTest::newRow("wrist") << "Label1"
+                         << "Edit2";
+  QTest::newRow("weight") << "Label7"
+                          << "Edit1";
+}
+
+void AccessibilityTest::fieldsAreLabelledByTheTextBesideThem() {
+  QFETCH(QString, label);
+  QFETCH(QString, field);
+  Open(CommaLocale());
+  auto* const label_widget = form_->findChild<QLabel*>(label);
+  auto* const field_widget = form_->findChild<QLineEdit*>(field);
+  QCOMPARE(label_widget->buddy(), field_widget);
+  const auto relations =
+      QAccessible::queryAccessibleInterface(field_widget)->relations(QAccessible::Label);
+  QCOMPARE(relations.size(), 1);
+  QCOMPARE(relations.first().first, QAccessible::queryAccessibleInterface(label_widget));
+  // The label's text holds no mnemonic, so the buddy adds no key: Alt with the label's first
+  // letter leaves the focus where it is.
+  const QString first_letter = label_widget->text().left(1).toLower();
+  QTest::keyClick(form_.get(), first_letter.at(0).toLatin1(), Qt::AltModifier);
+  QCOMPARE(QApplication::focusWidget(), form_->Button1);
+}
+
+void AccessibilityTest::bannerIsALinkThatOpensTheHomePageAndTakesNoFocus() {
+  Open(CommaLocale());
+  QAccessibleInterface* const banner = Accessible("Image1");
+  QVERIFY(banner != nullptr);
+  QVERIFY(banner->state().linked);
+  QVERIFY(!banner->state().focusable);
+  QAccessibleActionInterface* const actions = banner->actionInterface();
+  QVERIFY(actions != nullptr);
+  QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+  ShellRecorder shell;
+  QDesktopServices::setUrlHandler("http", &shell, "open");
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  QDesktopServices::unsetUrlHandler("http");
+  QCOMPARE(shell.opened, QList<QUrl>{QUrl("http://" MADVIK_SITE_HOST "/")});
+
+  // Pressing it took no focus, and it is still no stop on the way Tab goes.
+  QCOMPARE(QApplication::focusWidget(), form_->Button1);
+  QCOMPARE(form_->Image1->focusPolicy(), Qt::NoFocus);
+}
+
+void AccessibilityTest::emptyResultLinesAnnounceNothing() {
+  Open(CommaLocale());
+  for (QLabel* line : ResultLabels(*form_)) {
+    QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(line);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QCOMPARE(accessible->text(QAccessible::Name), QString());
+    QCOMPARE(accessible->text(QAccessible::Description), QString());
+  }
+}
+
+void AccessibilityTest::resultLinesReadAsTheirText_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("wrist");
+  QTest::addColumn<QString>("weight");
+  QTest::addColumn<QStringList>("options");
+  QTest::newRow("comma") << CommaLocale() << "17"
+                         << "80" << QStringList{"RadioButton2", "RadioButton5", "RadioButton8"};
+  QTest::newRow("period, fractions")
+      << PeriodLocale() << "16.5"
+      << "72.3" << QStringList{"RadioButton3", "RadioButton6", "RadioButton7"};
+}
+
+void AccessibilityTest::resultLinesReadAsTheirText() {
+  QFETCH(QLocale, locale);
+  QFETCH(QString, wrist);
+  QFETCH(QString, weight);
+  QFETCH(QStringList, options);
+  Open(locale);
+  TypeInto(form_->Edit2, wrist);
+  TypeInto(form_->Edit1, weight);
+  for (const QString& option : options) Choose(form_->findChild<QRadioButton*>(option));
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+
+  for (QLabel* line : ResultLabels(*form_)) {
+    QVERIFY2(!line->text().isEmpty(), qPrintable(line->objectName()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), line->text());
+  }
+
+  // Cleared, the lines go back to announcing nothing.
+  QTest::mouseClick(form_->Button2, Qt::LeftButton);
+  for (QLabel* line : ResultLabels(*form_)) {
+    QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), QString());
+  }
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "window_accessibility_test.moc"
