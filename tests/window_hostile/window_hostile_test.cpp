@@ -212,7 +212,8 @@ void HostileInputTest::pastedText() {
                    Continue);
     }
     QVERIFY2(ShowsMessage(boxes.front().text, message),
-             qPrintable("the box shows: " + boxes.front().text.left(200)));
+             qPrintable("the box shows: " +
+                        boxes.front().text.left(200).replace(QChar(0), QStringLiteral("\\0"))));
     QStringList expected = plain_lines_.mid(0, hostile.lines_before);
     while (expected.size() < plain_lines_.size()) expected.append(QString());
     QCOMPARE(lines, expected);
