@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "errors.h"
+
 namespace madvik::window {
 namespace {
 
@@ -162,6 +164,9 @@ void ShowErrorMessage(const QString& message) {
 void RunEventHandler(const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const madvik::Exception& error) {
+    // Message() keeps a quoted text whole, NUL characters and all; what() would stop there.
+    ShowErrorMessage(QString::fromStdString(error.Message()));
   } catch (const std::exception& error) {
     ShowErrorMessage(QString::fromStdString(error.what()));
   }

@@ -205,12 +205,6 @@ void HostileInputTest::pastedText() {
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.front().icon, QMessageBox::Critical);
     const QString message = "'" + text + "' is not a valid floating point value.";
-    if (text.contains(QChar(0))) {
-      QEXPECT_FAIL("",
-                   "the error box shows the message only up to the NUL: the handler passes "
-                   "what() to it, not the whole Message()",
-                   Continue);
-    }
     QVERIFY2(ShowsMessage(boxes.front().text, message),
              qPrintable("the box shows: " +
                         boxes.front().text.left(200).replace(QChar(0), QStringLiteral("\\0"))));
