@@ -8,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral(MADVIK_APP_ID));
   madvik::window::InitializeApplication();
   TForm1 form;
   madvik::window::ShowAtStart(form, TForm1::DesignedFrame());

@@ -5,36 +5,8 @@
 
 include(GNUInstallDirs)
 
-# The window defines the same setting for its web links; defining it here too keeps this file
-# usable on its own. A cache entry that already exists keeps its value.
-set(MADVIK_SITE_HOST "madvik.example.org" CACHE STRING "Host name of the program's web site")
-
-# --- Desktop identity ------------------------------------------------------------------------
-
-# Desktops and software centres know an application by a reverse-DNS id; the menu entry, the
-# icons and the metainfo are all named after it. The site host read backwards gives one that
-# belongs to whoever owns the site: madvik.example.org -> org.example.madvik. It stays in lower
-# case because AppStream advises against capitals in ids.
-function(madvik_app_id_from_host host out_var)
-  string(TOLOWER "${host}" host)
-  string(REPLACE "-" "_" host "${host}")
-  string(REPLACE "." ";" labels "${host}")
-  list(REVERSE labels)
-  list(GET labels -1 last_label)
-  if(NOT last_label STREQUAL "madvik")
-    list(APPEND labels "madvik")
-  endif()
-  list(JOIN labels "." app_id)
-  set(${out_var} "${app_id}" PARENT_SCOPE)
-endfunction()
-
-madvik_app_id_from_host("${MADVIK_SITE_HOST}" madvik_default_app_id)
-set(MADVIK_APP_ID "${madvik_default_app_id}" CACHE STRING
-  "Reverse-DNS id naming the desktop entry, the icons and the AppStream metainfo")
 set(MADVIK_DEVELOPER_NAME "Orlanek" CACHE STRING "Developer named in the AppStream metainfo")
 # The window's Help ! item writes to the author; the package names the same address.
-set(MADVIK_MAIL_ADDRESS "author@${MADVIK_SITE_HOST}" CACHE STRING
-  "Mail address the Help ! item writes to")
 set(MADVIK_PACKAGE_MAINTAINER "${MADVIK_DEVELOPER_NAME} <${MADVIK_MAIL_ADDRESS}>" CACHE STRING
   "Maintainer field of the Debian package, as \"Name <mail address>\"")
 
@@ -56,7 +28,7 @@ configure_file("${madvik_linux_dir}/madvik.metainfo.xml.in"
 
 # --- Install rules ---------------------------------------------------------------------------
 
-install(TARGETS madvik RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# The program itself is installed by app/, beside its target.
 install(FILES "${madvik_generated_dir}/${MADVIK_APP_ID}.desktop"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${madvik_generated_dir}/${MADVIK_APP_ID}.metainfo.xml"

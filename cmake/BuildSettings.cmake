@@ -1,0 +1,28 @@
+# Facts about the program fixed when it is built: where its links lead and how desktops know it.
+
+# Where the three links of the window lead.
+set(MADVIK_SITE_HOST "madvik.example.org" CACHE STRING
+  "Host of the program's web site (home page and update page)")
+set(MADVIK_MAIL_ADDRESS "author@${MADVIK_SITE_HOST}" CACHE STRING
+  "Mail address the Help ! item writes to")
+
+# Desktops and software centres know an application by a reverse-DNS id; the menu entry, the
+# icons and the metainfo are all named after it. The site host read backwards gives one that
+# belongs to whoever owns the site: madvik.example.org -> org.example.madvik. It stays in lower
+# case because AppStream advises against capitals in ids.
+function(madvik_app_id_from_host host out_var)
+  string(TOLOWER "${host}" host)
+  string(REPLACE "-" "_" host "${host}")
+  string(REPLACE "." ";" labels "${host}")
+  list(REVERSE labels)
+  list(GET labels -1 last_label)
+  if(NOT last_label STREQUAL "madvik")
+    list(APPEND labels "madvik")
+  endif()
+  list(JOIN labels "." app_id)
+  set(${out_var} "${app_id}" PARENT_SCOPE)
+endfunction()
+
+madvik_app_id_from_host("${MADVIK_SITE_HOST}" madvik_default_app_id)
+set(MADVIK_APP_ID "${madvik_default_app_id}" CACHE STRING
+  "Reverse-DNS id naming the desktop entry, the icons and the AppStream metainfo")
