@@ -27,6 +27,7 @@
 
 #include "errors.h"
 #include "extended.h"
+#include "extended_long_double.h"
 #include "number_text.h"
 
 namespace {
@@ -82,30 +83,14 @@ std::string Hex(long double value) {
 // ---------------------------------------------------------------------------------------------
 // The extended value as a long double, to compare with glibc bit for bit
 
-#if defined(MADVIK_SOFT_EXTENDED)
-// The software type has the x87 format apart from subnormals, so every value it holds has an
-// exact long double twin.
-long double ToLongDouble(const Extended& value) {
-  using std::frexp;
-  using std::ldexp;
-  if (value == 0) return signbit(value) ? -0.0L : 0.0L;
-  if (!isfinite(value)) return isnan(value) ? NAN : (value < 0 ? -INFINITY : INFINITY);
-  int exponent = 0;
-  const Extended fraction = frexp(abs(value), &exponent);
-  const auto significand = static_cast<std::uint64_t>(ldexp(fraction, 64));
-  const long double magnitude = std::ldexp(static_cast<long double>(significand), exponent - 64);
-  return value < 0 ? -magnitude : magnitude;
-}
+using madvik::testing::ToLongDouble;
 
+#if defined(MADVIK_SOFT_EXTENDED)
 // Without subnormals, values below the smallest normal number cannot match the hardware type.
 bool Comparable(long double reference) {
   return reference == 0 || std::fabs(reference) >= LDBL_MIN;
 }
 #else
-long double ToLongDouble(Extended value) {
-  return value;
-}
-
 bool Comparable(long double) {
   return true;
 }

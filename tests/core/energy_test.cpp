@@ -7,17 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "comma_text.h"
 #include "errors.h"
 
 namespace madvik {
 namespace {
 
-std::string Comma(std::string text) {
-  for (char& c : text) {
-    if (c == '.') c = ',';
-  }
-  return text;
-}
+using testing::WithComma;
 
 // Stands in for the window: hands out field texts, records the order of reads and the lines.
 class EnergyRun {
@@ -88,7 +84,7 @@ class EnergyTest : public ::testing::TestWithParam<std::tuple<EnergyCase, bool>>
 TEST_P(EnergyTest, MakesTheFourLinesInOrder) {
   const auto& [c, comma] = GetParam();
   const auto text = [comma = comma](const char* period_text) {
-    return comma ? Comma(period_text) : std::string(period_text);
+    return comma ? WithComma(period_text) : std::string(period_text);
   };
   EnergyRun run(text(c.weight), text(c.factor), text(c.coefficient), text(c.offset));
   run.Run(comma ? DecimalSeparator::Comma() : DecimalSeparator::Period());

@@ -4,17 +4,13 @@
 
 #include <string>
 
+#include "comma_text.h"
 #include "errors.h"
 
 namespace madvik {
 namespace {
 
-std::string Comma(std::string text) {
-  for (char& c : text) {
-    if (c == '.') c = ',';
-  }
-  return text;
-}
+using testing::WithComma;
 
 struct ProportionCase {
   const char* tag;
@@ -72,10 +68,10 @@ class ProportionsTest : public ::testing::TestWithParam<std::tuple<ProportionCas
 TEST_P(ProportionsTest, MakesTheEightLinesInOrder) {
   const auto& [c, comma] = GetParam();
   const DecimalSeparator separator = comma ? DecimalSeparator::Comma() : DecimalSeparator::Period();
-  const std::string wrist = comma ? Comma(c.wrist_text) : c.wrist_text;
+  const std::string wrist = comma ? WithComma(c.wrist_text) : c.wrist_text;
   const ProportionLines lines = CalculateProportions(wrist, separator);
   for (std::size_t i = 0; i < kProportionLineCount; ++i) {
-    const std::string number = comma ? Comma(c.numbers[i]) : c.numbers[i];
+    const std::string number = comma ? WithComma(c.numbers[i]) : c.numbers[i];
     EXPECT_EQ(kPrefixes[i] + number + Suffix(i), lines[i]) << "line " << i;
   }
 }

@@ -13,17 +13,6 @@ using namespace madvik::window::testing;
 
 namespace {
 
-// Writes down every address the window hands to the desktop.
-class ShellRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& url) { opened.append(url); }
-};
-
 QList<QLabel*> ResultLabels(const TForm1& form) {
   return {form.label3,  form.Label4,  form.Label14, form.Label15, form.Label16, form.Label17,
           form.Label18, form.Label19, form.Label6,  form.Label8,  form.Label9,  form.Label10};

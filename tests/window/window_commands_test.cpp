@@ -18,17 +18,6 @@ using namespace madvik::window::testing;
 
 namespace {
 
-// Writes down every address the window hands to the desktop.
-class ShellRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& url) { opened.append(url); }
-};
-
 QStringList WithSeparator(QStringList lines, const QString& separator) {
   for (QString& line : lines) line.replace(",", separator);
   return lines;

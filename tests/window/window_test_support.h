@@ -6,12 +6,24 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
 #include "madvik.h"
 
 namespace madvik::window::testing {
+
+// Writes down every address the window hands to the desktop.
+class ShellRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
 
 QLocale CommaLocale();
 QLocale PeriodLocale();

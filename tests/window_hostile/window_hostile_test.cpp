@@ -18,8 +18,11 @@
 #include "madvik.h"
 #include "regional_settings.h"
 #include "startup_show.h"
+#include "window_test_support.h"
 
 namespace {
+
+using madvik::window::testing::ResultLines;
 
 // The fields in the order Go reads them, with the plain text each holds in every row but its own.
 struct Field {
@@ -37,16 +40,6 @@ const Field kFields[] = {
     {"protein", &Ui::TForm1::Edit3, "1,2", kProportionLines + 1},
     {"goal", &Ui::TForm1::Edit5, "-497", kProportionLines + 3},
 };
-
-QStringList ResultLines(const TForm1& form) {
-  QStringList lines;
-  for (const QLabel* label :
-       {form.label3, form.Label4, form.Label14, form.Label15, form.Label16, form.Label17,
-        form.Label18, form.Label19, form.Label6, form.Label8, form.Label9, form.Label10}) {
-    lines.append(label->text());
-  }
-  return lines;
-}
 
 // The plain text with its sign kept in front and padding put after it: "-497" -> "-000497".
 QString AfterSign(const QString& plain, const QString& padding) {
