@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <exception>
@@ -158,7 +159,10 @@ void ShowErrorMessage(const QString& message) {
       FitMessageToWidth(MessageWithClosingPeriod(message), box.font(), ErrorBoxTextWidth(owner)));
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
+  const QPointer<QWidget> active_before(owner);
   box.exec();
+  // The user goes on where the box interrupted, without first clicking back into the window.
+  if (active_before != nullptr) active_before->activateWindow();
 }
 
 void RunEventHandler(const std::function<void()>& handler) {

@@ -247,6 +247,9 @@ void CommandsTest::failureShowsItsBoxAndKeepsTheLines() {
   QCOMPARE(boxes[0].icon, QMessageBox::Critical);
   QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   QCOMPARE(ResultLines(*form_), lines);
+  // The window is active again once the box is closed, its focus where it was: on Go.
+  QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+  QCOMPARE(QApplication::focusWidget(), form_->Button1);
 
   // The window goes on working.
   TypeInto(form_->Edit2, "17");
