@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -231,12 +232,21 @@ TEST(ParseNumberText, ErrorMessageQuotesTheTextUnchanged) {
   EXPECT_EQ("'\xFF\xFE' is not a valid floating point value", ConvertErrorMessage("\xFF\xFE"));
 }
 
+// Once Qt starts, the process locale follows the user; with a comma locale the C library's own
+// conversions read and write commas. The build compiles de_DE.UTF-8 for this test and points
+// LOCPATH at it.
 TEST(ParseNumberText, DoesNotDependOnTheCLocale) {
-  const char* previous = setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = previous ? previous : "C";
-  if (!setlocale(LC_NUMERIC, "de_DE.UTF-8") && !setlocale(LC_NUMERIC, "C.UTF-8")) GTEST_SKIP();
+  if (std::getenv("LOCPATH") == nullptr) GTEST_SKIP() << "the build made no comma locale";
+  const char* const comma_locale = "de_DE.UTF-8";
+  const std::string saved = setlocale(LC_NUMERIC, nullptr);
+  ASSERT_NE(nullptr, setlocale(LC_NUMERIC, comma_locale)) << comma_locale;
+  ASSERT_STREQ(",", localeconv()->decimal_point);
+  EXPECT_EQ(17.5L, std::strtold("17,5", nullptr));  // the C library follows the locale ...
+  // ... the program's conversions follow only the separator they are given.
   EXPECT_TRUE(SameExtended(17.5L, ParseNumberText("17.5", DecimalSeparator::Period())));
+  EXPECT_THROW(ParseNumberText("17,5", DecimalSeparator::Period()), EConvertError);
   EXPECT_EQ("17.5", FormatResultNumber(17.5, DecimalSeparator::Period()));
+  EXPECT_EQ("1.235E4", FormatResultNumber(12345, DecimalSeparator::Period()));
   setlocale(LC_NUMERIC, saved.c_str());
 }
 
