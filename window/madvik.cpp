@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QUrl>
+#include <array>
 
 #include "application.h"
 #include "energy.h"
@@ -52,18 +53,15 @@ void OpenInShell(const QString& address) {
   QDesktopServices::openUrl(QUrl(address));
 }
 
+// The twelve result lines, top to bottom: the eight proportions, then the four energy lines.
+std::array<QLabel*, 12> ResultLabels() {
+  return {Form1->label3,  Form1->Label4,  Form1->Label14, Form1->Label15,
+          Form1->Label16, Form1->Label17, Form1->Label18, Form1->Label19,
+          Form1->Label6,  Form1->Label8,  Form1->Label9,  Form1->Label10};
+}
+
 QLabel* EnergyLabel(madvik::EnergyLine line) {
-  switch (line) {
-    case madvik::EnergyLine::kDailyCalories:
-      return Form1->Label6;
-    case madvik::EnergyLine::kProtein:
-      return Form1->Label8;
-    case madvik::EnergyLine::kProteinCalories:
-      return Form1->Label9;
-    case madvik::EnergyLine::kGoalCalories:
-      return Form1->Label10;
-  }
-  return nullptr;
+  return ResultLabels()[madvik::kProportionLineCount + static_cast<std::size_t>(line)];
 }
 
 QLineEdit* EnergyEdit(madvik::EnergyField field) {
@@ -138,8 +136,7 @@ void InstallAccessibleInterfaces() {
 void CalculateProportions() {
   const madvik::ProportionLines lines = madvik::CalculateProportions(
       Form1->Edit2->text().toStdString(), Form1->CurrentDecimalSeparator());
-  QLabel* const labels[] = {Form1->label3,  Form1->Label4,  Form1->Label14, Form1->Label15,
-                            Form1->Label16, Form1->Label17, Form1->Label18, Form1->Label19};
+  const auto labels = ResultLabels();
   for (std::size_t i = 0; i < lines.size(); ++i) WriteLine(labels[i], lines[i]);
 }
 
@@ -203,8 +200,9 @@ void TForm1::ApplyMenuDirection() {
                                                                          : Qt::LeftToRight);
 }
 
-void TForm1::BindClick(QAbstractButton* button, void (TForm1::*handler)()) {
-  connect(button, &QAbstractButton::clicked, this,
+template <typename Sender, typename Signal>
+void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
+  connect(sender, signal, this,
           [this, handler] { RunEventHandler([this, handler] { (this->*handler)(); }); });
 }
 
@@ -217,22 +215,16 @@ void TForm1::BindOption(QRadioButton* option, void (TForm1::*handler)()) {
   });
 }
 
-void TForm1::BindAction(QAction* action, void (TForm1::*handler)()) {
-  connect(action, &QAction::triggered, this,
-          [this, handler] { RunEventHandler([this, handler] { (this->*handler)(); }); });
-}
-
 void TForm1::ConnectHandlers() {
-  BindClick(Button1, &TForm1::Button1Click);
-  BindClick(Button2, &TForm1::Button2Click);
-  BindClick(Button3, &TForm1::Button3Click);
-  BindAction(N2, &TForm1::N2Click);
-  BindAction(N3, &TForm1::N3Click);
-  BindAction(N4, &TForm1::N4Click);
-  BindAction(N6, &TForm1::N6Click);
-  BindAction(N7, &TForm1::N7Click);
-  connect(Image1, &ClickableImage::clicked, this,
-          [this] { RunEventHandler([this] { Image1Click(); }); });
+  Bind(Button1, &QAbstractButton::clicked, &TForm1::Button1Click);
+  Bind(Button2, &QAbstractButton::clicked, &TForm1::Button2Click);
+  Bind(Button3, &QAbstractButton::clicked, &TForm1::Button3Click);
+  Bind(N2, &QAction::triggered, &TForm1::N2Click);
+  Bind(N3, &QAction::triggered, &TForm1::N3Click);
+  Bind(N4, &QAction::triggered, &TForm1::N4Click);
+  Bind(N6, &QAction::triggered, &TForm1::N6Click);
+  Bind(N7, &QAction::triggered, &TForm1::N7Click);
+  Bind(Image1, &ClickableImage::clicked, &TForm1::Image1Click);
   BindOption(RadioButton1, &TForm1::RadioButton1Click);
   BindOption(RadioButton2, &TForm1::RadioButton2Click);
   BindOption(RadioButton3, &TForm1::RadioButton3Click);
@@ -315,10 +307,7 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() {
   Edit1->clear();
   Edit2->clear();
-  QLabel* const lines[] = {Form1->label3,  Form1->Label4,  Form1->Label14, Form1->Label15,
-                           Form1->Label16, Form1->Label17, Form1->Label18, Form1->Label19,
-                           Form1->Label6,  Form1->Label8,  Form1->Label9,  Form1->Label10};
-  for (QLabel* line : lines) WriteLine(line, std::string());
+  for (QLabel* line : ResultLabels()) WriteLine(line, std::string());
 }
 
 void TForm1::Button3Click() {

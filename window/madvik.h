@@ -64,9 +64,10 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   void ApplyMenuDirection();
   void ConnectHandlers();
   void WatchKeys();
-  void BindClick(QAbstractButton* button, void (TForm1::*handler)());
+  // Every signal enters its handler through the application's error handler.
+  template <typename Sender, typename Signal>
+  void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
   void BindOption(QRadioButton* option, void (TForm1::*handler)());
-  void BindAction(QAction* action, void (TForm1::*handler)());
   void MoveFocusByArrow(QWidget* from, bool forward);
   void DeliverTypedCharacters(QObject* sender, const QString& characters);
   QString DecimalText(const char* whole, const char* fraction) const;
