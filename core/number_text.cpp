@@ -159,6 +159,12 @@ const std::array<Extended, kExactPowerOfTenLimit + 1> kExactPowersOfTen = [] {
   return table;
 }();
 
+// 17 with "5" appended is 175: the digits read as the continuation of an integer.
+std::uint64_t WithDigitsAppended(std::uint64_t integer, std::string_view digits) {
+  for (const char digit : digits) integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
+  return integer;
+}
+
 // Up to 19 digits fit an unsigned 64-bit integer and so an extended number exactly; one
 // multiplication or division by an exact power of ten then rounds once, correctly. This covers
 // every everyday field text.
@@ -168,13 +174,8 @@ bool TryFastConversion(const NumberSyntax& syntax, Extended& value) {
   const std::int64_t scale =
       syntax.exponent - static_cast<std::int64_t>(syntax.fraction_digits.size());
   if (scale < -kExactPowerOfTenLimit || scale > kExactPowerOfTenLimit) return false;
-  std::uint64_t integer = 0;
-  for (const char digit : syntax.integer_digits) {
-    integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
-  }
-  for (const char digit : syntax.fraction_digits) {
-    integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
-  }
+  const std::uint64_t integer =
+      WithDigitsAppended(WithDigitsAppended(0, syntax.integer_digits), syntax.fraction_digits);
   const Extended power = kExactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
   const auto digits = static_cast<Extended>(integer);
   value = scale < 0 ? digits / power : digits * power;

@@ -63,7 +63,8 @@ class DecimalSeparator {
 // when it is not a number. Any bytes are accepted as input and read in time linear in their length.
 Extended ParseNumberText(std::string_view text, DecimalSeparator separator);
 
-// A stored value as it appears in a result line. Never fails for a finite value.
+// A stored value as it appears in a result line. Never fails for a finite value; infinities and
+// NaN, which storing never lets through, print as "INF", "-INF" and "NAN".
 std::string FormatResultNumber(double value, DecimalSeparator separator);
 
 // prefix + FormatResultNumber(value) + suffix, nothing in between.

@@ -102,7 +102,9 @@ const ParseCase kParseCases[] = {
     {"ExponentWithLeadingZeros", "1E0499", 1E499L},
     {"FourDigitExponent", "1E5000", std::nullopt},
     {"NegativeFourDigitExponent", "1E-5000", std::nullopt},
-    {"ExponentDigitPastBound", "1E4999", std::nullopt},
+    {"FourDigitExponentBeyondRange", "1E4999", std::nullopt},
+    {"ExponentDigitPastBoundLeftUnread", "1E05000", std::nullopt},
+    {"ExponentBoundReachedAfterLeadingZeros", "1E00500", 1E500L},
     {"LargestExtendedMagnitude", "1#18973149535723176502E4932", LDBL_MAX},
     {"BeyondExtendedRange", "1#2E4932", std::nullopt},
     {"UnderflowsToZero", "1E-4990", 0.0L},
@@ -296,6 +298,9 @@ const FormatCase kFormatCases[] = {
     {"Huge", 6.02214076e23, "6#022E23"},
     {"NineNinesRoundUp", 0.99995, "1"},
     {"NegativeScientific", -1.04e4, "-1#04E4"},
+    {"Infinity", HUGE_VAL, "INF"},
+    {"NegativeInfinity", -HUGE_VAL, "-INF"},
+    {"NotANumber", NAN, "NAN"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, FormatResultNumberTest,
