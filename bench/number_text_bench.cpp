@@ -32,6 +32,19 @@ void BM_ParseNumberText(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseNumberText);
 
+// Texts the fast path cannot take: many digits, far exponents, a megabyte of fraction digits.
+// Their cost is bounded by the text's length, whatever it says.
+void BM_ParseNumberTextExactPath(benchmark::State& state) {
+  const auto separator = madvik::DecimalSeparator::Comma();
+  const std::array<std::string, 4> texts = {"0,1000000000000000000000000000001", "1E-4900",
+                                            "123456789012345678901234567890E300",
+                                            "0," + std::string(1 << 20, '3')};
+  const std::string& text = texts[static_cast<std::size_t>(state.range(0))];
+  for (auto _ : state) benchmark::DoNotOptimize(madvik::ParseNumberText(text, separator));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ParseNumberTextExactPath)->DenseRange(0, 3);
+
 void BM_strtold(benchmark::State& state) {
   for (auto _ : state) {
     for (const std::string& text : kPeriodTexts) {
@@ -52,6 +65,19 @@ void BM_FormatResultNumber(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kResults.size()));
 }
 BENCHMARK(BM_FormatResultNumber);
+
+// Magnitudes beyond the 128-bit fast path take the big-integer path.
+void BM_FormatResultNumberExactPath(benchmark::State& state) {
+  const auto separator = madvik::DecimalSeparator::Comma();
+  const std::array<double, 3> values = {4.9406564584124654e-324, 1.7976931348623157e308, 1e-200};
+  for (auto _ : state) {
+    for (const double value : values) {
+      benchmark::DoNotOptimize(madvik::FormatResultNumber(value, separator));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+BENCHMARK(BM_FormatResultNumberExactPath);
 
 void BM_snprintf(benchmark::State& state) {
   char buffer[64];
