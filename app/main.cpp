@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 // The calculator's entry point: one application, one window, the event loop until it closes.
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 // Reading and printing number text against the C library's own conversions, on the texts and
 // results a user meets every day. Run with --benchmark_repetitions for stable ratios.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Madvik developers
+# SPDX-License-Identifier: MIT
+
 # Facts about the program fixed when it is built: where its links lead and how desktops know it.
 
 # Where the three links of the window lead.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Madvik developers
+# SPDX-License-Identifier: MIT
+
 # Installs the calculator the way Linux desktops expect it (program, menu entry, icons, AppStream
 # metainfo) and makes a Debian package of that installation with `cpack -G DEB`.
 #
@@ -10,12 +13,9 @@ set(MADVIK_DEVELOPER_NAME "Orlanek" CACHE STRING "Developer named in the AppStre
 set(MADVIK_PACKAGE_MAINTAINER "${MADVIK_DEVELOPER_NAME} <${MADVIK_MAIL_ADDRESS}>" CACHE STRING
   "Maintainer field of the Debian package, as \"Name <mail address>\"")
 
-# The tree carries no licence file, so the program is not offered under any free licence.
-set(MADVIK_PROJECT_LICENSE "LicenseRef-proprietary" CACHE STRING
+# The program is MIT licensed (LICENSE at the root); software centres show this expression.
+set(MADVIK_PROJECT_LICENSE "MIT" CACHE STRING
   "SPDX licence expression of the program, for the AppStream metainfo")
-if(EXISTS "${PROJECT_SOURCE_DIR}/LICENSE" AND MADVIK_PROJECT_LICENSE STREQUAL "LicenseRef-proprietary")
-  message(WARNING "A LICENSE file exists: set MADVIK_PROJECT_LICENSE to its SPDX id")
-endif()
 # Date of the release named by the project version; update both together.
 set(MADVIK_RELEASE_DATE "2026-12-22")
 

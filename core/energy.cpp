@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 #include "energy.h"
 
 namespace madvik {

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Madvik developers
+# SPDX-License-Identifier: MIT
 # Takes the README's picture of the window: starts the calculator on a virtual screen, types a
 # wrist of 17 and a weight of 80, chooses "Active", "Normally" and "Dump", presses Go and keeps
 # the window's part of the screen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 // Fuzz target for the number text conversions. Every input is read as a field text with each of
 // the comma, the period and the Arabic decimal separator U+066B, and these must hold:
 //  - the text is accepted exactly when the grammar below accepts it, a table-driven state

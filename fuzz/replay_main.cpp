@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 // Runs the fuzz target's checks over saved inputs without libFuzzer, so every build, with any
 // compiler, checks the committed corpus. Arguments are files or folders of files; a folder is
 // read in name order. A broken property aborts inside the target; no input at all is a failure

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Madvik developers
+# SPDX-License-Identifier: MIT
 # Regenerates the banner picture and the application icon from nothing but ImageMagick and the
 # DejaVu fonts, so anyone can rebuild them bit for bit. The random noise uses a fixed seed.
 #

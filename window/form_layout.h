@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // How the window's measures follow the screen and the font. The window is laid out in pixels

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The program's one window. Its components come from the window definition madvik.ui and are

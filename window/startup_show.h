@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // How the window first appears: at its designed place and outer size, and maximised or

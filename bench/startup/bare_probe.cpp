@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 // The yardstick: the least a Qt Widgets program shows, a main window with one label.
 
 #include <QApplication>

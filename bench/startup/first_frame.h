@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Reports when a window's first frame has been drawn, then ends the program. The start-up

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 // The calculator started exactly as its entry point starts it, reporting its first frame.
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 // Start-up of the calculator against a bare Qt main window, in the same run: the time from
 // starting the process to its first drawn frame, and the peak resident memory of the process.
 // Each iteration starts a fresh child process, so every figure includes loading Qt itself.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The tables write numbers with a period; the comma runs read the same rows with a comma.

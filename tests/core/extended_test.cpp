@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 // The software extended type must round exactly as the hardware one does. Where both exist (x86
 // built with MADVIK_SOFT_EXTENDED), every operation the formulas use is compared bit for bit.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 // Number text in both directions, with the comma, the period and the Arabic decimal separator.
 // Rows write the separator as '#'; each row runs with every separator, so a row that reads right
 // with a comma must read the same with a period, and is refused with the other one.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Madvik developers
+# SPDX-License-Identifier: MIT
 # The calculator writes nothing: no settings, no cache, no state, no temporary files. Runs
 #   1. the typical run (typical_run: start, compute, Exit), and
 #   2. the program itself, which has no way to be told to stop, until it has started and waits

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 // The program's typical run, start to exit, without anyone at the keyboard: starts the window
 // exactly as the program's main does, types 17 and 80, checks "Active", "Normally" and "Dump",
 // presses Go, checks that the lines were computed and no error box came up, and presses Exit.

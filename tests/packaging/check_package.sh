@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Madvik developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from a build tree and checks that it carries what a desktop needs: the
 # program, its menu entry, its icons and its AppStream metainfo, each valid for the tools that
 # desktops and software centres use, and Depends worked out from the linked Qt libraries.

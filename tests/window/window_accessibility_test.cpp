@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 // What a screen reader learns about the window: the name, role and description of every field,
 // option, button, group and the banner; result lines that read as their text, and empty ones
 // that read as nothing; and that none of this changes what the window shows or how Tab walks it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 // The window at work: the everyday use in both separators, every failure with its error box
 // and the lines it leaves, Clear, Exit, the Go button's keys, the options' texts, the links and
 // a change of regional settings while the window is open.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 // The window as it opens: its components, places, colours and font, the start-up state and
 // focus, the keyboard's way through the controls, the scroll bars, and the application's title
 // and error-box rules.

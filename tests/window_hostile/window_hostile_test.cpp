@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
 // Hostile texts pasted into each of the five entry fields, then Go. Every one must end either in
 // the error box quoting the field's text or in the very lines the plain number gives; the lines
 // the calculation reached before the field stay written and the rest stay empty; and the window
