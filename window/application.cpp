@@ -12,13 +12,11 @@
 #include <algorithm>
 #include <exception>
 
+#include "box_text.h"
 #include "errors.h"
 
 namespace madvik::window {
 namespace {
-
-// Windows hands a program at most this many characters of its own path.
-constexpr qsizetype kMaxExecutablePath = 255;
 
 // The closing words of a message ("' is not a valid floating point value.") matter more than the
 // middle of what was typed, so the kept end may take this share of the line.
@@ -27,14 +25,6 @@ constexpr int kTailPercent = 60;
 QString& StoredTitle() {
   static QString title;
   return title;
-}
-
-QString FileNameOf(const QString& path) {
-  qsizetype folder_end = path.lastIndexOf(u'/');
-#ifdef Q_OS_WIN
-  folder_end = std::max(folder_end, path.lastIndexOf(u'\\'));
-#endif
-  return path.mid(folder_end + 1);
 }
 
 // The characters of a text one by one, a surrogate pair counting as one.
@@ -103,11 +93,7 @@ class ErrorBox : public QMessageBox {
 }  // namespace
 
 QString ApplicationTitleFromPath(const QString& executable_path) {
-  QString name = FileNameOf(executable_path.left(kMaxExecutablePath));
-  const qsizetype period = name.indexOf(u'.');
-  if (period >= 0) name.truncate(period);
-  if (name.isEmpty()) return name;
-  return name.left(1) + name.mid(1).toLower();
+  return QString::fromStdString(madvik::ApplicationTitleFromPath(executable_path.toStdString()));
 }
 
 void InitializeApplication() {
@@ -126,8 +112,7 @@ QString ApplicationTitle() {
 }
 
 QString MessageWithClosingPeriod(const QString& message) {
-  if (message.isEmpty() || message.back().unicode() <= u'.') return message;
-  return message + u'.';
+  return QString::fromStdString(madvik::MessageWithClosingPeriod(message.toStdString()));
 }
 
 QString FitMessageToWidth(const QString& message, const QFont& font, int max_width) {

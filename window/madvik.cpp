@@ -14,6 +14,7 @@
 #include "energy.h"
 #include "form_layout.h"
 #include "keyboard.h"
+#include "presets.h"
 #include "proportions.h"
 #include "regional_settings.h"
 
@@ -345,49 +346,46 @@ void TForm1::Button1KeyPress(QObject* /*sender*/, QChar& key) {
   }
 }
 
-QString TForm1::DecimalText(const char* whole, const char* fraction) const {
-  const std::string_view separator = separator_.Utf8();
-  return QString::fromUtf8(whole) +
-         QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size())) +
-         QString::fromUtf8(fraction);
+// Each option writes its coefficient text into its field; Go reads it back from there.
+void TForm1::WriteCoefficient(madvik::Option option) {
+  EnergyEdit(madvik::CoefficientField(option))
+      ->setText(QString::fromStdString(madvik::CoefficientText(option, separator_)));
 }
 
-// The way-of-life coefficients carry a decimal fraction, so they are written with the
-// separator in force when the option is checked; Go reads them back with the same one.
 void TForm1::RadioButton1Click() {
-  Edit3->setText(DecimalText("0", "8"));
+  WriteCoefficient(madvik::Option::kSedentary);
 }
 
 void TForm1::RadioButton2Click() {
-  Edit3->setText(DecimalText("1", "2"));
+  WriteCoefficient(madvik::Option::kActive);
 }
 
 void TForm1::RadioButton3Click() {
-  Edit3->setText(DecimalText("1", "7"));
+  WriteCoefficient(madvik::Option::kSportsman);
 }
 
 void TForm1::RadioButton4Click() {
-  Edit4->setText(QStringLiteral("16"));
+  WriteCoefficient(madvik::Option::kEasily);
 }
 
 void TForm1::RadioButton5Click() {
-  Edit4->setText(QStringLiteral("17"));
+  WriteCoefficient(madvik::Option::kNormally);
 }
 
 void TForm1::RadioButton6Click() {
-  Edit4->setText(QStringLiteral("18"));
+  WriteCoefficient(madvik::Option::kDifficultly);
 }
 
 void TForm1::RadioButton7Click() {
-  Edit5->setText(QStringLiteral("-985"));
+  WriteCoefficient(madvik::Option::kFastToDump);
 }
 
 void TForm1::RadioButton8Click() {
-  Edit5->setText(QStringLiteral("-497"));
+  WriteCoefficient(madvik::Option::kDump);
 }
 
 void TForm1::RadioButton9Click() {
-  Edit5->setText(QStringLiteral("314"));
+  WriteCoefficient(madvik::Option::kType);
 }
 
 void TForm1::N6Click() {

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 
 #include "number_text.h"
+#include "presets.h"
 #include "ui_madvik.h"
 
 class TForm1 : public QMainWindow, public Ui::TForm1 {
@@ -73,7 +74,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   void BindOption(QRadioButton* option, void (TForm1::*handler)());
   void MoveFocusByArrow(QWidget* from, bool forward);
   void DeliverTypedCharacters(QObject* sender, const QString& characters);
-  QString DecimalText(const char* whole, const char* fraction) const;
+  void WriteCoefficient(madvik::Option option);
 
   madvik::DecimalSeparator separator_;
 };
