@@ -11,7 +11,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "number_text.h"
+#include "number_printing.h"
+#include "number_reading.h"
 
 namespace {
 

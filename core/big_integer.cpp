@@ -166,13 +166,31 @@ SmallQuotient DivideToSmallQuotient(const BigInteger& numerator, const BigIntege
       result.quotient |= std::uint64_t{1} << index;
     }
   }
-  if (remainder.IsZero()) return result;
+  const bool remainder_is_zero = remainder.IsZero();
   remainder.ShiftLeft(1);
-  const int against_half = Compare(remainder, divisor);
-  result.remainder = against_half < 0    ? RemainderClass::kBelowHalf
-                     : against_half == 0 ? RemainderClass::kHalf
-                                         : RemainderClass::kAboveHalf;
+  result.remainder = ClassifyRemainder(remainder_is_zero, Compare(remainder, divisor) <=> 0);
   return result;
+}
+
+void BigFraction::ScaleByPowerOfTwo(std::int64_t exponent) {
+  if (exponent >= 0) {
+    numerator_.ShiftLeft(static_cast<std::size_t>(exponent));
+  } else {
+    divisor_.ShiftLeft(static_cast<std::size_t>(-exponent));
+  }
+}
+
+void BigFraction::ScaleByPowerOfTen(std::int64_t exponent) {
+  if (exponent >= 0) {
+    numerator_.MultiplyByPowerOfTen(static_cast<unsigned>(exponent));
+  } else {
+    divisor_.MultiplyByPowerOfTen(static_cast<unsigned>(-exponent));
+  }
+}
+
+std::int64_t BigFraction::BitLengthDifference() const {
+  return static_cast<std::int64_t>(numerator_.BitLength()) -
+         static_cast<std::int64_t>(divisor_.BitLength());
 }
 
 }  // namespace madvik::detail

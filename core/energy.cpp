@@ -3,6 +3,10 @@
 
 #include "energy.h"
 
+#include "extended.h"
+#include "number_printing.h"
+#include "number_reading.h"
+
 namespace madvik {
 
 namespace {

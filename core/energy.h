@@ -23,7 +23,7 @@
 #include <functional>
 #include <string>
 
-#include "number_text.h"
+#include "decimal_separator.h"
 
 namespace madvik {
 

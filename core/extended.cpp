@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cmath>
+#include <optional>
 
 #include "errors.h"
 
@@ -46,9 +47,9 @@ double NarrowToDouble(const Extended& wide) {
 
 // With the smaller operand 65 or more binary places below the larger one, the sum is the larger
 // operand, except that taking a little more than half a unit from a power of two lands on the
-// extended number just below it.
-bool TrySumOfDistantOperands(const Extended& a, const Extended& b, Extended& sum) {
-  if (a == 0 || b == 0 || !isfinite(a) || !isfinite(b)) return false;
+// extended number just below it. Nothing when the operands lie closer, and the addition decides.
+std::optional<Extended> TrySumOfDistantOperands(const Extended& a, const Extended& b) {
+  if (a == 0 || b == 0 || !isfinite(a) || !isfinite(b)) return std::nullopt;
   const bool a_larger = abs(a) >= abs(b);
   const Extended& large = a_larger ? a : b;
   const Extended& small = a_larger ? b : a;
@@ -57,16 +58,15 @@ bool TrySumOfDistantOperands(const Extended& a, const Extended& b, Extended& sum
   const Extended large_fraction = frexp(abs(large), &large_exponent);
   const Extended small_fraction = frexp(abs(small), &small_exponent);
   const int distance = large_exponent - small_exponent;
-  if (distance < 65) return false;
-  sum = large;
+  if (distance < 65) return std::nullopt;
   const bool opposite_signs = (large < 0) != (small < 0);
   const bool large_is_power_of_two = large_fraction == 0.5;
   const bool small_is_half_unit_below = small_fraction == 0.5;  // exactly 2^(e-65): a tie
   if (distance == 65 && opposite_signs && large_is_power_of_two && !small_is_half_unit_below) {
     const Extended unit_below = ldexp(Extended(1), large_exponent - 1 - 64);
-    sum = large < 0 ? large + unit_below : large - unit_below;
+    return large < 0 ? large + unit_below : large - unit_below;
   }
-  return true;
+  return large;
 }
 #else
 double NarrowToDouble(Extended wide) {
@@ -83,8 +83,8 @@ Extended MakeExtended(std::uint64_t m, int exponent) {
 
 Extended Sum(const Extended& a, const Extended& b) {
 #if defined(MADVIK_SOFT_EXTENDED)
-  Extended sum;
-  if (TrySumOfDistantOperands(a, b, sum)) return sum;
+  const std::optional<Extended> distant = TrySumOfDistantOperands(a, b);
+  if (distant) return *distant;
 #endif
   return a + b;
 }

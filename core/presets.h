@@ -17,8 +17,8 @@
 
 #include <string>
 
+#include "decimal_separator.h"
 #include "energy.h"
-#include "number_text.h"
 
 namespace madvik {
 

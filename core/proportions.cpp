@@ -3,6 +3,10 @@
 
 #include "proportions.h"
 
+#include "extended.h"
+#include "number_printing.h"
+#include "number_reading.h"
+
 namespace madvik {
 
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "number_text.h"
+#include "decimal_separator.h"
 
 namespace madvik {
 

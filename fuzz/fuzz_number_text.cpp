@@ -31,7 +31,8 @@
 #include "errors.h"
 #include "extended.h"
 #include "extended_long_double.h"
-#include "number_text.h"
+#include "number_printing.h"
+#include "number_reading.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <QMainWindow>
 
-#include "number_text.h"
+#include "decimal_separator.h"
 #include "presets.h"
 #include "ui_madvik.h"
 

@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <optional>
 
-#include "number_text.h"
+#include "decimal_separator.h"
 
 namespace madvik::window {
 

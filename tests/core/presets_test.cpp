@@ -8,6 +8,8 @@
 #include <string>
 
 #include "errors.h"
+#include "extended.h"
+#include "number_reading.h"
 
 namespace madvik {
 namespace {
