@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "big_integer.h"
+#include "bit_cast.h"
 
 namespace madvik {
 
@@ -36,7 +37,7 @@ struct BinaryParts {
 };
 
 BinaryParts Decompose(double magnitude) {
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto bits = BitCast<std::uint64_t>(magnitude);
   const auto biased = static_cast<int>(bits >> 52);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   if (biased == 0) return {fraction, -1074};

@@ -5,8 +5,8 @@
 // the comma, the period and the Arabic decimal separator U+066B, and these must hold:
 //  - the text is accepted exactly when the grammar below accepts it, a table-driven state
 //    machine written apart from the reader in core;
-//  - an accepted text has the value glibc's strtold_l (correctly rounded, "C" locale) gives for
-//    the same digits; a text the grammar accepts is refused only when that value overflows the
+//  - an accepted text has the correctly rounded value of the same digits (glibc's strtold_l in
+//    the "C" locale, or an exact division where the C library cannot give it); a text the grammar accepts is refused only when that value overflows the
 //    extended range;
 //  - a refused text raises EConvertError whose message quotes the text unchanged;
 //  - the first 8 bytes taken as a double, and the value read kept as a double, print as a text
@@ -29,6 +29,7 @@
 #include <string_view>
 
 #include "errors.h"
+#include "exact_reference.h"
 #include "extended.h"
 #include "extended_long_double.h"
 #include "number_printing.h"
@@ -85,7 +86,7 @@ std::string Hex(long double value) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The extended value as a long double, to compare with glibc bit for bit
+// The extended value as a long double, to compare with the reference bit for bit
 
 using madvik::testing::ToLongDouble;
 
@@ -211,27 +212,41 @@ GrammarReading ReadByGrammar(std::string_view text, DecimalSeparator separator) 
 }
 
 // ---------------------------------------------------------------------------------------------
-// glibc as the reference for values
+// The reference for values: glibc's correctly rounding strtold_l where long double is the
+// extended format itself; elsewhere (MinGW has no strtold_l, WebAssembly's long double has a
+// 113-bit significand) the exact division, which glibc also checks wherever both are at hand.
 
+#if defined(__GLIBC__) && LDBL_MANT_DIG == 64
+#define MADVIK_GLIBC_REFERENCE 1
 locale_t CLocale() {
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
   return c_locale;
 }
+#endif
 
-// strtold_l of a text glibc reads completely; infinity when the value overflows.
-long double GlibcValue(const std::string& c_text) {
+// The correctly rounded value of a text in the C library's form; infinity when it overflows.
+long double ReferenceValue(const std::string& c_text) {
+  const long double exact = madvik::testing::ExactExtendedValue(c_text);
+#if defined(MADVIK_GLIBC_REFERENCE)
   char* end = nullptr;
   const long double value = strtold_l(c_text.c_str(), &end, CLocale());
   if (end != c_text.c_str() + c_text.size()) {
     std::fprintf(stderr, "fuzz_number_text: glibc stopped early in \"%s\"\n", c_text.c_str());
     std::abort();
   }
+  if (!SameValue(value, exact)) {
+    Fail("the exact reference differs from glibc", c_text, DecimalSeparator::Period(),
+         "glibc " + Hex(value) + ", exact " + Hex(exact));
+  }
   return value;
+#else
+  return exact;
+#endif
 }
 
-// The same digits as glibc writes them: a period, an integer part that is never empty, and the
+// The same digits as strtold reads them: a period, an integer part that is never empty, and the
 // exponent digits that were read, leading zeros and all.
-std::string GlibcText(const GrammarReading& reading) {
+std::string CLibraryText(const GrammarReading& reading) {
   std::string c_text = reading.negative ? "-" : "";
   c_text += reading.integer_digits.empty() ? "0" : reading.integer_digits;
   c_text += '.';
@@ -271,8 +286,8 @@ std::optional<long double> CheckReading(std::string_view text, DecimalSeparator 
     CheckRefusal(text, separator, "outside the grammar");
     return std::nullopt;
   }
-  const std::string c_text = GlibcText(reading);
-  const long double expected = GlibcValue(c_text);
+  const std::string c_text = CLibraryText(reading);
+  const long double expected = ReferenceValue(c_text);
   if (std::isinf(expected)) {
     CheckRefusal(text, separator, ("overflows the extended range as " + c_text).c_str());
     return std::nullopt;
@@ -282,11 +297,11 @@ std::optional<long double> CheckReading(std::string_view text, DecimalSeparator 
     actual = ToLongDouble(madvik::ParseNumberText(text, separator));
   } catch (const EConvertError&) {
     Fail("refused a text of the grammar", text, separator,
-         "glibc reads " + c_text + " as " + Hex(expected));
+         "the reference reads " + c_text + " as " + Hex(expected));
   }
   if (Comparable(expected) && !SameValue(expected, actual)) {
     Fail("value differs from the correctly rounded one", text, separator,
-         "expected " + Hex(expected) + " (glibc, " + c_text + "), got " + Hex(actual));
+         "expected " + Hex(expected) + " (reference, " + c_text + "), got " + Hex(actual));
   }
   return actual;
 }
@@ -297,8 +312,8 @@ std::optional<long double> CheckReading(std::string_view text, DecimalSeparator 
 constexpr int kWorkingDigits = 18;
 constexpr int kPrintedDigits = 4;
 
-// The magnitude rounded to 18 significant digits by glibc's exact printf, then to 4 with a half
-// rounding up in magnitude, read back by glibc as the nearest extended number. Signed like the
+// The magnitude rounded to 18 significant digits by the C library's exact printf, then to 4 with a half
+// rounding up in magnitude, read back as the nearest extended number. Signed like the
 // value, except that zeros are positive: negative zero prints as 0.
 long double RoundedToPrintedDigits(double value) {
   if (value == 0) return 0.0L;
@@ -317,7 +332,7 @@ long double RoundedToPrintedDigits(double value) {
   char rounded[64];
   std::snprintf(rounded, sizeof rounded, "%s%de%d", value < 0 ? "-" : "", kept,
                 exponent - (kPrintedDigits - 1));
-  return GlibcValue(rounded);
+  return ReferenceValue(rounded);
 }
 
 // The text of a value of at most 4 significant digits as printf's %.4Lg writes it, which

@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <random>
 
+#include "bit_cast.h"
 #include "errors.h"
 #include "extended_testing.h"
 
@@ -82,7 +82,7 @@ TEST(SoftwareExtended, StoresAsTheHardwareDoes) {
     }
     const auto expected = static_cast<double>(wide);
     const double stored = StoreValue(FromLongDouble(wide));
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(expected), std::bit_cast<std::uint64_t>(stored)) << i;
+    ASSERT_EQ(BitCast<std::uint64_t>(expected), BitCast<std::uint64_t>(stored)) << i;
   }
 }
 

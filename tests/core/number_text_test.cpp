@@ -40,20 +40,32 @@ std::string WithSeparator(std::string_view pattern, DecimalSeparator separator) 
   return text;
 }
 
+using testing::kExtendedMax;
+using testing::kExtendedMin;
+using testing::kExtendedTrueMin;
 using testing::SameExtended;
 
 // The software extended type has no subnormals and reads them as zero; nothing a double can keep
 // lies that low, so no result differs.
 long double AsBuilt(long double value) {
-  if (kExtendedIsSoftware && std::fabs(value) < LDBL_MIN) return std::signbit(value) ? -0.0L : 0.0L;
+  if (kExtendedIsSoftware && std::fabs(value) < kExtendedMin) return std::signbit(value) ? -0.0L : 0.0L;
   return value;
 }
 
-// glibc's strtold in the C locale rounds correctly; it is the independent reference for long texts.
-long double ReferenceValue(const std::string& period_text) {
+// glibc's strtold in the C locale rounds correctly to the extended format; where it is at hand it
+// confirms the long-text table's values, which it gave. Other C libraries are no reference here:
+// MinGW's strtold takes tens of seconds over a megabyte of digits, and WebAssembly's rounds to
+// its 128-bit long double.
+#if defined(__GLIBC__) && LDBL_MANT_DIG == 64
+std::optional<long double> GlibcValue(const std::string& period_text) {
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
   return strtold_l(period_text.c_str(), nullptr, c_locale);
 }
+#else
+std::optional<long double> GlibcValue(const std::string&) {
+  return std::nullopt;
+}
+#endif
 
 std::string ConvertErrorMessage(const std::string& text) {
   try {
@@ -87,10 +99,10 @@ const ParseCase kParseCases[] = {
     {"LeadingSeparator", "#5", 0.5L},
     {"ExponentWithoutDigits", "1E", 1.0L},
     {"LowerCaseExponent", "1e2", 100.0L},
-    {"NegativeExponent", "1#5E-3", 0.0015L},
+    {"NegativeExponent", "1#5E-3", 0xc.49ba5e353f7ced9p-13L},
     {"ExplicitPlusExponent", "2E+3", 2000.0L},
     {"NegativeNumber", "-497", -497.0L},
-    {"ProteinCoefficient", "1#7", 1.7L},
+    {"ProteinCoefficient", "1#7", 0xd.99999999999999ap-3L},
     {"InnerSpace", "1 000", std::nullopt},
     {"SecondSeparator", "1#2#3", std::nullopt},
     {"LeadingTab", "\t1", std::nullopt},
@@ -101,19 +113,19 @@ const ParseCase kParseCases[] = {
     {"SpaceAfterSign", "- 1", std::nullopt},
     {"SpaceBeforeExponent", "1 E5", std::nullopt},
     {"ExponentSeparator", "1E2#5", std::nullopt},
-    {"ExponentOf500", "1E500", 1E500L},
-    {"ExponentWithLeadingZeros", "1E0499", 1E499L},
+    {"ExponentOf500", "1E500", 0xf.9b2ff649b8695d7p+1657L},
+    {"ExponentWithLeadingZeros", "1E0499", 0xc.7c265ea160544acp+1654L},
     {"FourDigitExponent", "1E5000", std::nullopt},
     {"NegativeFourDigitExponent", "1E-5000", std::nullopt},
     {"FourDigitExponentBeyondRange", "1E4999", std::nullopt},
     {"ExponentDigitPastBoundLeftUnread", "1E05000", std::nullopt},
-    {"ExponentBoundReachedAfterLeadingZeros", "1E00500", 1E500L},
-    {"LargestExtendedMagnitude", "1#18973149535723176502E4932", LDBL_MAX},
+    {"ExponentBoundReachedAfterLeadingZeros", "1E00500", 0xf.9b2ff649b8695d7p+1657L},
+    {"LargestExtendedMagnitude", "1#18973149535723176502E4932", kExtendedMax},
     {"BeyondExtendedRange", "1#2E4932", std::nullopt},
     {"UnderflowsToZero", "1E-4990", 0.0L},
-    {"SmallestSubnormal", "3#6451995318824746025E-4951", LDBL_TRUE_MIN},
-    {"ManyDigitsRounded", "0#1000000000000000000000000000001", 0.1000000000000000000000000000001L},
-    {"TwentyDigitInteger", "12345678901234567890123", 12345678901234567890123.0L},
+    {"SmallestSubnormal", "3#6451995318824746025E-4951", kExtendedTrueMin},
+    {"ManyDigitsRounded", "0#1000000000000000000000000000001", 0xc.ccccccccccccccdp-7L},
+    {"TwentyDigitInteger", "12345678901234567890123", 0xa.750ad939d9c5091p+70L},
 };
 
 class ParseNumberTextTest
@@ -179,8 +191,8 @@ TEST(ParseNumberText, SeventeenPointFiveWithCommaIsRefusedNotReadAsSeventeen) {
 // is the correctly rounded one.
 struct LongTextCase {
   const char* tag;
-  std::string text;  // with a period separator
-  bool accepted;
+  std::string text;                  // with a period separator
+  std::optional<long double> value;  // the correctly rounded value; nullopt: refused
 };
 
 void PrintTo(const LongTextCase& c, std::ostream* os) {
@@ -191,12 +203,21 @@ class LongTextTest : public ::testing::TestWithParam<LongTextCase> {};
 
 TEST_P(LongTextTest, MatchesCorrectlyRoundedReference) {
   const LongTextCase& c = GetParam();
-  if (!c.accepted) {
+  if (!c.value) {
     EXPECT_THROW(ParseNumberText(c.text, DecimalSeparator::Period()), EConvertError);
     return;
   }
-  EXPECT_TRUE(SameExtended(AsBuilt(ReferenceValue(c.text)),
-                           ParseNumberText(c.text, DecimalSeparator::Period())));
+  EXPECT_TRUE(SameExtended(AsBuilt(*c.value), ParseNumberText(c.text, DecimalSeparator::Period())));
+}
+
+TEST_P(LongTextTest, ValueIsTheOneGlibcReads) {
+  const LongTextCase& c = GetParam();
+  const std::optional<long double> glibc = GlibcValue(c.text);
+  if (!glibc) GTEST_SKIP() << "no C library here that rounds to the extended format";
+  // A refused long text is one whose value overflows the extended range.
+  const long double expected = c.value.value_or(INFINITY);
+  EXPECT_TRUE(*glibc == expected && std::signbit(*glibc) == std::signbit(expected))
+      << std::hexfloat << *glibc;
 }
 
 const std::string kMegabyteOfDigits(1 << 20, '7');
@@ -204,26 +225,31 @@ const std::string kMegabyteOfDigits(1 << 20, '7');
 INSTANTIATE_TEST_SUITE_P(
     Table, LongTextTest,
     ::testing::Values(
-        LongTextCase{"MegabyteOfDigits", kMegabyteOfDigits, false},
-        LongTextCase{"MegabyteOfFractionDigits", "0." + kMegabyteOfDigits, true},
-        LongTextCase{"MegabyteOfLeadingZeros", "0." + std::string(1 << 20, '0') + "1", true},
-        LongTextCase{"MegabyteOfZerosThenExponent", std::string(1 << 20, '0') + "1E-3", true},
-        LongTextCase{"ThousandDigitExponent", "1E" + std::string(1000, '9'), false},
-        LongTextCase{"ThousandZerosInExponent", "1E" + std::string(1000, '0') + "2", true},
+        LongTextCase{"MegabyteOfDigits", kMegabyteOfDigits, std::nullopt},
+        LongTextCase{"MegabyteOfFractionDigits", "0." + kMegabyteOfDigits,
+                     0xc.71c71c71c71c71cp-4L},
+        LongTextCase{"MegabyteOfLeadingZeros", "0." + std::string(1 << 20, '0') + "1", 0.0L},
+        LongTextCase{"MegabyteOfZerosThenExponent", std::string(1 << 20, '0') + "1E-3",
+                     0x8.3126e978d4fdf3bp-13L},
+        LongTextCase{"ThousandDigitExponent", "1E" + std::string(1000, '9'), std::nullopt},
+        LongTextCase{"ThousandZerosInExponent", "1E" + std::string(1000, '0') + "2", 100.0L},
         // Exactly halfway between two extended numbers: 2^64 + 1 ties to even (2^64) ...
-        LongTextCase{"HalfwayTiesDown", "18446744073709551617", true},
+        LongTextCase{"HalfwayTiesDown", "18446744073709551617", 0x1p64L},
         // ... while a non-zero digit far beyond decides it upwards.
         LongTextCase{"HalfwayBrokenFarAway", "18446744073709551617." + std::string(5000, '0') + "1",
-                     true},
+                     0x8.000000000000001p+61L},
         LongTextCase{"HalfwayPlusTinyBeyondDigitLimit",
-                     "1844674407370955161.7" + std::string(13000, '0') + "1E1", true},
+                     "1844674407370955161.7" + std::string(13000, '0') + "1E1",
+                     0x8.000000000000001p+61L},
         LongTextCase{"BeyondDoubleWithinExtended",
-                     "1797693134862315708145274237317043567981" + std::string(300, '3'), true},
-        LongTextCase{"BeyondExtended", "1" + std::string(4933, '0'), false},
+                     "1797693134862315708145274237317043567981" + std::string(300, '3'),
+                     0xf.c6f7c4045811ab3p+1123L},
+        LongTextCase{"BeyondExtended", "1" + std::string(4933, '0'), std::nullopt},
+        // Half the smallest subnormal, and ties to even: zero.
         LongTextCase{"DeepSubnormalHalfway",
                      "1.8225997659412373012642029668097099081995254078467816718604902180633e-4951",
-                     true},
-        LongTextCase{"NineteenNines", "9999999999999999999.5", true}),
+                     0.0L},
+        LongTextCase{"NineteenNines", "9999999999999999999.5", 0x8.ac7230489e8p+60L}),
     [](const auto& row) { return std::string(row.param.tag); });
 
 TEST(ParseNumberText, ErrorMessageQuotesTheTextUnchanged) {
@@ -334,15 +360,15 @@ TEST(DecimalSeparator, TakesTheFirstCharacterOfUtf8Text) {
 
 TEST(Extended, HasTheSixtyFourBitSignificandFormatAndRange) {
   EXPECT_EQ(64, std::numeric_limits<Extended>::digits);
-  EXPECT_TRUE(SameExtended(LDBL_MAX, std::numeric_limits<Extended>::max()));
-  EXPECT_TRUE(SameExtended(LDBL_MIN, std::numeric_limits<Extended>::min()));
-  EXPECT_TRUE(SameExtended(LDBL_EPSILON, std::numeric_limits<Extended>::epsilon()));
+  EXPECT_TRUE(SameExtended(kExtendedMax, std::numeric_limits<Extended>::max()));
+  EXPECT_TRUE(SameExtended(kExtendedMin, std::numeric_limits<Extended>::min()));
+  EXPECT_TRUE(SameExtended(0x1p-63L, std::numeric_limits<Extended>::epsilon()));
   // Round to nearest, ties to even, at the 64th bit: 1 + 2^-64 is a tie that goes down to 1,
   // 1 + 3 x 2^-64 one that goes up to 1 + 2^-62.
   const Extended one = 1;
   EXPECT_TRUE(SameExtended(1.0L, one + MakeExtended(1, -64)));
   EXPECT_TRUE(SameExtended(1.0L + 0x1p-62L, one + MakeExtended(3, -64)));
-  EXPECT_TRUE(SameExtended(1.0L / 3, one / 3));
+  EXPECT_TRUE(SameExtended(0xa.aaaaaaaaaaaaaabp-5L, one / 3));
 }
 
 // Storing.
