@@ -7,9 +7,9 @@
 // 15-bit exponent, subnormals included, ties to even), by exact integer division: the reference
 // for C libraries whose strtold reads into another format (128-bit long double in WebAssembly)
 // or that lack strtold_l (MinGW). Texts are as the checks write them for strtold: an optional
-// '-', digits, '.', digits, then optionally 'e', a sign and digits. "1.5e-3" -> 0x1.89374bc6a7ef9db2p-10.
-// Overflow gives infinity, as strtold does. The result is a long double that holds the extended
-// value exactly, which both the x87 and the 128-bit format can.
+// '-', digits, '.', digits, then optionally 'e', a sign and digits. "1.5e-3" ->
+// 0x1.89374bc6a7ef9db2p-10. Overflow gives infinity, as strtold does. The result is a long double
+// that holds the extended value exactly, which both the x87 and the 128-bit format can.
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +31,7 @@ constexpr int kHighestLeadingExponent = 16383;
 
 struct Decimal {
   bool negative = false;
-  std::string digits;  // without leading zeros; empty for zero
+  std::string digits;      // without leading zeros; empty for zero
   long long exponent = 0;  // value = digits x 10^exponent
 };
 

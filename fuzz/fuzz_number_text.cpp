@@ -6,8 +6,8 @@
 //  - the text is accepted exactly when the grammar below accepts it, a table-driven state
 //    machine written apart from the reader in core;
 //  - an accepted text has the correctly rounded value of the same digits (glibc's strtold_l in
-//    the "C" locale, or an exact division where the C library cannot give it); a text the grammar accepts is refused only when that value overflows the
-//    extended range;
+//    the "C" locale, or an exact division where the C library cannot give it); a text the grammar
+//    accepts is refused only when that value overflows the extended range;
 //  - a refused text raises EConvertError whose message quotes the text unchanged;
 //  - the first 8 bytes taken as a double, and the value read kept as a double, print as a text
 //    that reads back as that double rounded to 4 significant digits, in the form printf's %.4Lg
@@ -312,9 +312,9 @@ std::optional<long double> CheckReading(std::string_view text, DecimalSeparator 
 constexpr int kWorkingDigits = 18;
 constexpr int kPrintedDigits = 4;
 
-// The magnitude rounded to 18 significant digits by the C library's exact printf, then to 4 with a half
-// rounding up in magnitude, read back as the nearest extended number. Signed like the
-// value, except that zeros are positive: negative zero prints as 0.
+// The magnitude rounded to 18 significant digits by the C library's exact printf, then to 4 with a
+// half rounding up in magnitude, read back as the nearest extended number. Signed like the value,
+// except that zeros are positive: negative zero prints as 0.
 long double RoundedToPrintedDigits(double value) {
   if (value == 0) return 0.0L;
   char working[64];

@@ -39,13 +39,13 @@ std::vector<std::filesystem::path> InputFiles(int argc, char** argv) {
 bool Replay(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream) {
-    std::fprintf(stderr, "cannot read %s\n", file.c_str());
+    std::fprintf(stderr, "cannot read %s\n", file.string().c_str());
     return false;
   }
   const std::vector<char> bytes((std::istreambuf_iterator<char>(stream)),
                                 std::istreambuf_iterator<char>());
   // Printed first, so the input that aborts is the last one named.
-  std::fprintf(stderr, "%s\n", file.c_str());
+  std::fprintf(stderr, "%s\n", file.string().c_str());
   LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   return true;
 }

@@ -48,7 +48,8 @@ using testing::SameExtended;
 // The software extended type has no subnormals and reads them as zero; nothing a double can keep
 // lies that low, so no result differs.
 long double AsBuilt(long double value) {
-  if (kExtendedIsSoftware && std::fabs(value) < kExtendedMin) return std::signbit(value) ? -0.0L : 0.0L;
+  if (kExtendedIsSoftware && std::fabs(value) < kExtendedMin)
+    return std::signbit(value) ? -0.0L : 0.0L;
   return value;
 }
 
@@ -57,13 +58,10 @@ long double AsBuilt(long double value) {
 // MinGW's strtold takes tens of seconds over a megabyte of digits, and WebAssembly's rounds to
 // its 128-bit long double.
 #if defined(__GLIBC__) && LDBL_MANT_DIG == 64
-std::optional<long double> GlibcValue(const std::string& period_text) {
+#define MADVIK_GLIBC_REFERENCE 1
+long double GlibcValue(const std::string& period_text) {
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
   return strtold_l(period_text.c_str(), nullptr, c_locale);
-}
-#else
-std::optional<long double> GlibcValue(const std::string&) {
-  return std::nullopt;
 }
 #endif
 
@@ -210,15 +208,16 @@ TEST_P(LongTextTest, MatchesCorrectlyRoundedReference) {
   EXPECT_TRUE(SameExtended(AsBuilt(*c.value), ParseNumberText(c.text, DecimalSeparator::Period())));
 }
 
+#if defined(MADVIK_GLIBC_REFERENCE)
 TEST_P(LongTextTest, ValueIsTheOneGlibcReads) {
   const LongTextCase& c = GetParam();
-  const std::optional<long double> glibc = GlibcValue(c.text);
-  if (!glibc) GTEST_SKIP() << "no C library here that rounds to the extended format";
+  const long double glibc = GlibcValue(c.text);
   // A refused long text is one whose value overflows the extended range.
   const long double expected = c.value.value_or(INFINITY);
-  EXPECT_TRUE(*glibc == expected && std::signbit(*glibc) == std::signbit(expected))
-      << std::hexfloat << *glibc;
+  EXPECT_TRUE(glibc == expected && std::signbit(glibc) == std::signbit(expected))
+      << std::hexfloat << glibc;
 }
+#endif
 
 const std::string kMegabyteOfDigits(1 << 20, '7');
 
@@ -226,8 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LongTextTest,
     ::testing::Values(
         LongTextCase{"MegabyteOfDigits", kMegabyteOfDigits, std::nullopt},
-        LongTextCase{"MegabyteOfFractionDigits", "0." + kMegabyteOfDigits,
-                     0xc.71c71c71c71c71cp-4L},
+        LongTextCase{"MegabyteOfFractionDigits", "0." + kMegabyteOfDigits, 0xc.71c71c71c71c71cp-4L},
         LongTextCase{"MegabyteOfLeadingZeros", "0." + std::string(1 << 20, '0') + "1", 0.0L},
         LongTextCase{"MegabyteOfZerosThenExponent", std::string(1 << 20, '0') + "1E-3",
                      0x8.3126e978d4fdf3bp-13L},
@@ -263,12 +261,22 @@ TEST(ParseNumberText, ErrorMessageQuotesTheTextUnchanged) {
   EXPECT_EQ("'\xFF\xFE' is not a valid floating point value", ConvertErrorMessage("\xFF\xFE"));
 }
 
+// A comma locale the C library knows, or nullptr. On Linux the build compiles de_DE.UTF-8 for
+// this test and points LOCPATH at it; msvcrt knows no UTF-8 locale names but has the German one.
+// musl (WebAssembly) keeps every locale's decimal point a period, so there is nothing to show.
+const char* CommaLocale() {
+#if defined(_WIN32)
+  return "German_Germany.1252";
+#else
+  return std::getenv("LOCPATH") != nullptr ? "de_DE.UTF-8" : nullptr;
+#endif
+}
+
 // Once Qt starts, the process locale follows the user; with a comma locale the C library's own
-// conversions read and write commas. The build compiles de_DE.UTF-8 for this test and points
-// LOCPATH at it.
+// conversions read and write commas.
 TEST(ParseNumberText, DoesNotDependOnTheCLocale) {
-  if (std::getenv("LOCPATH") == nullptr) GTEST_SKIP() << "the build made no comma locale";
-  const char* const comma_locale = "de_DE.UTF-8";
+  const char* const comma_locale = CommaLocale();
+  if (comma_locale == nullptr) GTEST_SKIP() << "no comma locale in this C library or build";
   const std::string saved = setlocale(LC_NUMERIC, nullptr);
   ASSERT_NE(nullptr, setlocale(LC_NUMERIC, comma_locale)) << comma_locale;
   ASSERT_STREQ(",", localeconv()->decimal_point);
