@@ -19,7 +19,7 @@
 
 #include "big_integer.h"
 
-namespace madvik::testing {
+namespace madvik::test_support {
 
 namespace exact_reference_detail {
 
@@ -126,4 +126,4 @@ inline long double ExactExtendedValue(std::string_view text) {
   return sign * std::ldexp(static_cast<long double>(significand), static_cast<int>(exponent));
 }
 
-}  // namespace madvik::testing
+}  // namespace madvik::test_support

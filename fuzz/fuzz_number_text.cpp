@@ -88,7 +88,7 @@ std::string Hex(long double value) {
 // ---------------------------------------------------------------------------------------------
 // The extended value as a long double, to compare with the reference bit for bit
 
-using madvik::testing::ToLongDouble;
+using madvik::test_support::ToLongDouble;
 
 #if defined(MADVIK_SOFT_EXTENDED)
 // Without subnormals, values below the smallest normal number cannot match the hardware type.
@@ -226,7 +226,7 @@ locale_t CLocale() {
 
 // The correctly rounded value of a text in the C library's form; infinity when it overflows.
 long double ReferenceValue(const std::string& c_text) {
-  const long double exact = madvik::testing::ExactExtendedValue(c_text);
+  const long double exact = madvik::test_support::ExactExtendedValue(c_text);
 #if defined(MADVIK_GLIBC_REFERENCE)
   char* end = nullptr;
   const long double value = strtold_l(c_text.c_str(), &end, CLocale());

@@ -10,13 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "comma_text.h"
 #include "errors.h"
+#include "table_rows.h"
 
 namespace madvik {
 namespace {
 
-using testing::WithComma;
+using test_support::EverySeparator;
+using test_support::PrintTo;
+using test_support::RowName;
+using test_support::WithSeparator;
 
 // Stands in for the window: hands out field texts, records the order of reads and the lines.
 class EnergyRun {
@@ -61,36 +64,33 @@ struct EnergyCase {
   const char* goal_calories;
 };
 
-void PrintTo(const EnergyCase& c, std::ostream* os) {
-  *os << c.tag;
-}
-
+// Every text is a pattern: '#' is the separator in use (table_rows.h).
 const EnergyCase kEnergyCases[] = {
-    {"ActiveNormallyDump", "80", "17", "1.2", "-497", "3022", "96", "384", "2525"},
-    {"SedentaryEasilyFast", "80", "16", "0.8", "-985", "2844", "64", "256", "1859"},
-    {"SportsmanDifficultlyType", "60", "18", "1.7", "314", "2400", "102", "408", "2714"},
-    {"FractionalWeight", "72.5", "17", "1.2", "-497", "2739", "87", "348", "2242"},
-    {"HalfGramProtein", "45", "18", "1.7", "314", "1800", "76.5", "306", "2114"},
-    {"OneKilogram", "1", "17", "1.2", "-985", "37.78", "1.2", "4.8", "-947.2"},
+    {"ActiveNormallyDump", "80", "17", "1#2", "-497", "3022", "96", "384", "2525"},
+    {"SedentaryEasilyFast", "80", "16", "0#8", "-985", "2844", "64", "256", "1859"},
+    {"SportsmanDifficultlyType", "60", "18", "1#7", "314", "2400", "102", "408", "2714"},
+    {"FractionalWeight", "72#5", "17", "1#2", "-497", "2739", "87", "348", "2242"},
+    {"HalfGramProtein", "45", "18", "1#7", "314", "1800", "76#5", "306", "2114"},
+    {"OneKilogram", "1", "17", "1#2", "-985", "37#78", "1#2", "4#8", "-947#2"},
     // The next two need the coefficient 1.7 used at extended precision; rounded to a double
     // first, the protein would print 130 and 101.1.
-    {"ExtendedCoefficient76p5", "76.5", "17", "1.7", "-497", "2890", "130.1", "520.2", "2393"},
-    {"ExtendedCoefficient59p5", "59.5", "17", "1.7", "-497", "2248", "101.2", "404.6", "1751"},
-    {"NegativeWeight", "-1", "17", "1.2", "314", "-37.78", "-1.2", "-4.8", "276.2"},
-    {"ZeroWeight", "0", "16", "0.8", "-985", "0", "0", "0", "-985"},
+    {"ExtendedCoefficient76p5", "76#5", "17", "1#7", "-497", "2890", "130#1", "520#2", "2393"},
+    {"ExtendedCoefficient59p5", "59#5", "17", "1#7", "-497", "2248", "101#2", "404#6", "1751"},
+    {"NegativeWeight", "-1", "17", "1#2", "314", "-37#78", "-1#2", "-4#8", "276#2"},
+    {"ZeroWeight", "0", "16", "0#8", "-985", "0", "0", "0", "-985"},
     // A factor beyond the double range is never stored, so a zero weight keeps it harmless.
     {"HugeFactorZeroWeight", "0", "1E4000", "1E4000", "1", "0", "0", "0", "1"},
 };
 
-class EnergyTest : public ::testing::TestWithParam<std::tuple<EnergyCase, bool>> {};
+class EnergyTest : public ::testing::TestWithParam<std::tuple<EnergyCase, DecimalSeparator>> {};
 
 TEST_P(EnergyTest, MakesTheFourLinesInOrder) {
-  const auto& [c, comma] = GetParam();
-  const auto text = [comma = comma](const char* period_text) {
-    return comma ? WithComma(period_text) : std::string(period_text);
+  const auto& [c, separator] = GetParam();
+  const auto text = [separator = separator](const char* pattern) {
+    return WithSeparator(pattern, separator);
   };
   EnergyRun run(text(c.weight), text(c.factor), text(c.coefficient), text(c.offset));
-  run.Run(comma ? DecimalSeparator::Comma() : DecimalSeparator::Period());
+  run.Run(separator);
   const std::vector<std::string> expected = {
       "Your norm of calories per day " + text(c.calories) + " calories",
       "Protein per day  " + text(c.protein) + " gramme",
@@ -100,12 +100,7 @@ TEST_P(EnergyTest, MakesTheFourLinesInOrder) {
   EXPECT_EQ(expected, run.lines());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EnergyTest,
-                         ::testing::Combine(::testing::ValuesIn(kEnergyCases), ::testing::Bool()),
-                         [](const auto& row) {
-                           return std::string(std::get<0>(row.param).tag) +
-                                  (std::get<1>(row.param) ? "Comma" : "Period");
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, EnergyTest, EverySeparator(kEnergyCases), RowName());
 
 TEST(Energy, ReadsEachFieldJustBeforeItIsNeeded) {
   EnergyRun run("80", "17", "1,2", "-497");
@@ -125,38 +120,37 @@ struct FailureCase {
   std::size_t lines_written;  // lines handed over before the failure
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) {
-  *os << c.tag;
-}
-
-class EnergyFailureTest : public ::testing::TestWithParam<FailureCase> {};
+class EnergyFailureTest
+    : public ::testing::TestWithParam<std::tuple<FailureCase, DecimalSeparator>> {};
 
 TEST_P(EnergyFailureTest, StopsWithTheLinesBeforeTheFailure) {
-  const FailureCase& c = GetParam();
-  EnergyRun run(c.weight, c.factor, c.coefficient, c.offset);
+  const auto& [c, separator] = GetParam();
+  EnergyRun run(WithSeparator(c.weight, separator), WithSeparator(c.factor, separator),
+                WithSeparator(c.coefficient, separator), WithSeparator(c.offset, separator));
   if (c.overflow) {
-    EXPECT_THROW(run.Run(DecimalSeparator::Comma()), EOverflow);
+    EXPECT_THROW(run.Run(separator), EOverflow);
   } else {
-    EXPECT_THROW(run.Run(DecimalSeparator::Comma()), EConvertError);
+    EXPECT_THROW(run.Run(separator), EConvertError);
   }
   EXPECT_EQ(c.lines_written, run.lines().size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, EnergyFailureTest,
-    ::testing::Values(
-        FailureCase{"EmptyWeight", "", "17", "1,2", "-497", false, 0},
-        FailureCase{"NoBodyTypeChosen", "80", "", "", "", false, 0},
-        FailureCase{"NoWayOfLifeChosen", "80", "17", "", "", false, 1},
-        FailureCase{"PeriodCoefficientWithComma", "80", "17", "1.2", "-497", false, 1},
-        FailureCase{"NoGoalChosen", "80", "17", "1,2", "", false, 3},
-        FailureCase{"WeightOverflows", "1E400", "17", "1,2", "-497", true, 0},
-        FailureCase{"NormOverflows", "1E300", "1E10", "1,2", "-497", true, 0},
-        FailureCase{"NormOverflowsExtendedRange", "1E300", "1E4900", "1,2", "-497", true, 0},
-        FailureCase{"ProteinOverflows", "1E300", "1E-300", "1E10", "-497", true, 1},
-        FailureCase{"ProteinCaloriesOverflow", "1E300", "1E-300", "1E8", "-497", true, 2},
-        FailureCase{"GoalCaloriesOverflow", "1", "1", "1", "1E400", true, 3}),
-    [](const auto& row) { return std::string(row.param.tag); });
+// '#' is the separator in use, '~' another one (table_rows.h).
+const FailureCase kFailureCases[] = {
+    {"EmptyWeight", "", "17", "1#2", "-497", false, 0},
+    {"NoBodyTypeChosen", "80", "", "", "", false, 0},
+    {"NoWayOfLifeChosen", "80", "17", "", "", false, 1},
+    {"CoefficientWithAnotherSeparator", "80", "17", "1~2", "-497", false, 1},
+    {"NoGoalChosen", "80", "17", "1#2", "", false, 3},
+    {"WeightOverflows", "1E400", "17", "1#2", "-497", true, 0},
+    {"NormOverflows", "1E300", "1E10", "1#2", "-497", true, 0},
+    {"NormOverflowsExtendedRange", "1E300", "1E4900", "1#2", "-497", true, 0},
+    {"ProteinOverflows", "1E300", "1E-300", "1E10", "-497", true, 1},
+    {"ProteinCaloriesOverflow", "1E300", "1E-300", "1E8", "-497", true, 2},
+    {"GoalCaloriesOverflow", "1", "1", "1", "1E400", true, 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, EnergyFailureTest, EverySeparator(kFailureCases), RowName());
 
 }  // namespace
 }  // namespace madvik

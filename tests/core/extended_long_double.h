@@ -12,7 +12,7 @@
 
 #include "extended.h"
 
-namespace madvik::testing {
+namespace madvik::test_support {
 
 inline long double ToLongDouble(const Extended& value) {
   if constexpr (kExtendedIsSoftware) {
@@ -33,4 +33,4 @@ inline long double ToLongDouble(const Extended& value) {
   }
 }
 
-}  // namespace madvik::testing
+}  // namespace madvik::test_support

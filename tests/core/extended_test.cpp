@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Madvik developers
 // SPDX-License-Identifier: MIT
 
-// The software extended type must round exactly as the hardware one does. Where both exist (x86
-// built with MADVIK_SOFT_EXTENDED), every operation the formulas use is compared bit for bit.
+// The extended type every formula runs at, and storing its values as doubles. The software
+// extended type must round exactly as the hardware one does: where both exist (x86 built with
+// MADVIK_SOFT_EXTENDED), every operation the formulas use is compared bit for bit.
 
 #include "extended.h"
 
@@ -11,17 +12,21 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 
 #include "bit_cast.h"
 #include "errors.h"
 #include "extended_testing.h"
+#include "number_reading.h"
 
 namespace madvik {
 namespace {
 
-using testing::SameExtended;
-using testing::ToLongDouble;
+using test_support::kExtendedMax;
+using test_support::kExtendedMin;
+using test_support::SameExtended;
+using test_support::ToLongDouble;
 
 constexpr bool kBothTypesHere = kExtendedIsSoftware && LDBL_MANT_DIG == 64;
 
@@ -49,6 +54,35 @@ Extended FromLongDouble(long double value) {
   const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
   const Extended magnitude = MakeExtended(significand, exponent - 64);
   return value < 0 ? -magnitude : magnitude;
+}
+
+TEST(Extended, HasTheSixtyFourBitSignificandFormatAndRange) {
+  EXPECT_EQ(64, std::numeric_limits<Extended>::digits);
+  EXPECT_TRUE(SameExtended(kExtendedMax, std::numeric_limits<Extended>::max()));
+  EXPECT_TRUE(SameExtended(kExtendedMin, std::numeric_limits<Extended>::min()));
+  EXPECT_TRUE(SameExtended(0x1p-63L, std::numeric_limits<Extended>::epsilon()));
+  // Round to nearest, ties to even, at the 64th bit: 1 + 2^-64 is a tie that goes down to 1,
+  // 1 + 3 x 2^-64 one that goes up to 1 + 2^-62.
+  const Extended one = 1;
+  EXPECT_TRUE(SameExtended(1.0L, one + MakeExtended(1, -64)));
+  EXPECT_TRUE(SameExtended(1.0L + 0x1p-62L, one + MakeExtended(3, -64)));
+  EXPECT_TRUE(SameExtended(0xa.aaaaaaaaaaaaaabp-5L, one / 3));
+}
+
+TEST(StoreValue, RaisesOverflowOnlyWhenTheDoubleRangeIsExceeded) {
+  EXPECT_EQ(DBL_MAX, StoreValue(static_cast<Extended>(DBL_MAX)));
+  // Just below the halfway point to 2^1024 still rounds down to the largest double.
+  EXPECT_EQ(DBL_MAX, StoreValue(MakeExtended((((std::uint64_t{1} << 54) - 1) << 10) - 1, 960)));
+  EXPECT_THROW(StoreValue(MakeExtended((std::uint64_t{1} << 54) - 1, 970)), EOverflow);
+  EXPECT_THROW(StoreValue(-ParseNumberText("1E500", DecimalSeparator::Period())), EOverflow);
+  EXPECT_THROW(StoreValue(std::numeric_limits<Extended>::infinity()), EOverflow);
+  EXPECT_EQ(0.0, StoreValue(ParseNumberText("1E-400", DecimalSeparator::Period())));
+  try {
+    StoreValue(ParseNumberText("1E400", DecimalSeparator::Period()));
+    ADD_FAILURE() << "no overflow";
+  } catch (const EOverflow& error) {
+    EXPECT_STREQ("Floating point overflow", error.what());
+  }
 }
 
 TEST(SoftwareExtended, ArithmeticRoundsAsTheHardwareDoes) {

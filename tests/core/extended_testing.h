@@ -15,7 +15,7 @@
 #include "extended.h"
 #include "extended_long_double.h"
 
-namespace madvik::testing {
+namespace madvik::test_support {
 
 // The extended format's limits. Expected values in the tests are hexadecimal literals of at most
 // 64 significant bits, which name the same number whatever long double is (the x87 type, or the
@@ -36,4 +36,4 @@ inline ::testing::AssertionResult SameExtended(long double expected, const Exten
   return ::testing::AssertionFailure() << "expected " << buffer[0] << ", got " << buffer[1];
 }
 
-}  // namespace madvik::testing
+}  // namespace madvik::test_support

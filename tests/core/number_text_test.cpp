@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Madvik developers
 // SPDX-License-Identifier: MIT
 
-// Number text in both directions, with the comma, the period and the Arabic decimal separator.
-// Rows write the separator as '#'; each row runs with every separator, so a row that reads right
-// with a comma must read the same with a period, and is refused with the other one.
+// Number text in both directions, with the comma, the period and the Arabic decimal separator;
+// rows write the separator as '#' (table_rows.h).
 
 #include "number_text.h"
 
@@ -21,29 +20,20 @@
 
 #include "errors.h"
 #include "extended_testing.h"
+#include "table_rows.h"
 
 namespace madvik {
 namespace {
 
-const DecimalSeparator kSeparators[] = {DecimalSeparator::Comma(), DecimalSeparator::Period(),
-                                        DecimalSeparator(U'\u066B')};
-
-std::string WithSeparator(std::string_view pattern, DecimalSeparator separator) {
-  std::string text;
-  for (const char c : pattern) {
-    if (c == '#') {
-      text += separator.Utf8();
-    } else {
-      text += c;
-    }
-  }
-  return text;
-}
-
-using testing::kExtendedMax;
-using testing::kExtendedMin;
-using testing::kExtendedTrueMin;
-using testing::SameExtended;
+using test_support::EverySeparator;
+using test_support::kExtendedMax;
+using test_support::kExtendedMin;
+using test_support::kExtendedTrueMin;
+using test_support::kSeparators;
+using test_support::PrintTo;
+using test_support::RowName;
+using test_support::SameExtended;
+using test_support::WithSeparator;
 
 // The software extended type has no subnormals and reads them as zero; nothing a double can keep
 // lies that low, so no result differs.
@@ -79,10 +69,6 @@ struct ParseCase {
   const char* pattern;
   std::optional<long double> value;  // nullopt: refused
 };
-
-void PrintTo(const ParseCase& c, std::ostream* os) {
-  *os << c.tag;
-}
 
 const ParseCase kParseCases[] = {
     {"Empty", "", std::nullopt},
@@ -161,24 +147,7 @@ TEST_P(ParseNumberTextTest, OtherSeparatorsRefuseOrAgree) {
   }
 }
 
-std::string SeparatorName(DecimalSeparator separator) {
-  switch (separator.CodePoint()) {
-    case U',':
-      return "Comma";
-    case U'.':
-      return "Period";
-    default:
-      return "Arabic";
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, ParseNumberTextTest,
-                         ::testing::Combine(::testing::ValuesIn(kParseCases),
-                                            ::testing::ValuesIn(kSeparators)),
-                         [](const auto& row) {
-                           return std::string(std::get<0>(row.param).tag) +
-                                  SeparatorName(std::get<1>(row.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, ParseNumberTextTest, EverySeparator(kParseCases), RowName());
 
 TEST(ParseNumberText, SeventeenPointFiveWithCommaIsRefusedNotReadAsSeventeen) {
   EXPECT_THROW(ParseNumberText("17.5", DecimalSeparator::Comma()), EConvertError);
@@ -192,10 +161,6 @@ struct LongTextCase {
   std::string text;                  // with a period separator
   std::optional<long double> value;  // the correctly rounded value; nullopt: refused
 };
-
-void PrintTo(const LongTextCase& c, std::ostream* os) {
-  *os << c.tag;
-}
 
 class LongTextTest : public ::testing::TestWithParam<LongTextCase> {};
 
@@ -248,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "1.8225997659412373012642029668097099081995254078467816718604902180633e-4951",
                      0.0L},
         LongTextCase{"NineteenNines", "9999999999999999999.5", 0x8.ac7230489e8p+60L}),
-    [](const auto& row) { return std::string(row.param.tag); });
+    RowName());
 
 TEST(ParseNumberText, ErrorMessageQuotesTheTextUnchanged) {
   EXPECT_EQ("'' is not a valid floating point value", ConvertErrorMessage(""));
@@ -297,10 +262,6 @@ struct FormatCase {
   const char* pattern;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) {
-  *os << c.tag;
-}
-
 class FormatResultNumberTest
     : public ::testing::TestWithParam<std::tuple<FormatCase, DecimalSeparator>> {};
 
@@ -340,13 +301,7 @@ const FormatCase kFormatCases[] = {
     {"NotANumber", NAN, "NAN"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, FormatResultNumberTest,
-                         ::testing::Combine(::testing::ValuesIn(kFormatCases),
-                                            ::testing::ValuesIn(kSeparators)),
-                         [](const auto& row) {
-                           return std::string(std::get<0>(row.param).tag) +
-                                  SeparatorName(std::get<1>(row.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, FormatResultNumberTest, EverySeparator(kFormatCases), RowName());
 
 TEST(ResultLine, JoinsPrefixNumberAndSuffixWithNothingBetween) {
   EXPECT_EQ("The grasp of a breast will make about 110,5cm.",
@@ -364,37 +319,6 @@ TEST(DecimalSeparator, TakesTheFirstCharacterOfUtf8Text) {
   EXPECT_EQ(U'.', DecimalSeparator::FromUtf8("\xD9").CodePoint());      // cut short
   EXPECT_EQ(U'.', DecimalSeparator::FromUtf8("\xC0\xAC").CodePoint());  // overlong comma
   EXPECT_EQ(U'.', DecimalSeparator(char32_t{0xD800}).CodePoint());      // surrogate
-}
-
-TEST(Extended, HasTheSixtyFourBitSignificandFormatAndRange) {
-  EXPECT_EQ(64, std::numeric_limits<Extended>::digits);
-  EXPECT_TRUE(SameExtended(kExtendedMax, std::numeric_limits<Extended>::max()));
-  EXPECT_TRUE(SameExtended(kExtendedMin, std::numeric_limits<Extended>::min()));
-  EXPECT_TRUE(SameExtended(0x1p-63L, std::numeric_limits<Extended>::epsilon()));
-  // Round to nearest, ties to even, at the 64th bit: 1 + 2^-64 is a tie that goes down to 1,
-  // 1 + 3 x 2^-64 one that goes up to 1 + 2^-62.
-  const Extended one = 1;
-  EXPECT_TRUE(SameExtended(1.0L, one + MakeExtended(1, -64)));
-  EXPECT_TRUE(SameExtended(1.0L + 0x1p-62L, one + MakeExtended(3, -64)));
-  EXPECT_TRUE(SameExtended(0xa.aaaaaaaaaaaaaabp-5L, one / 3));
-}
-
-// Storing.
-
-TEST(StoreValue, RaisesOverflowOnlyWhenTheDoubleRangeIsExceeded) {
-  EXPECT_EQ(DBL_MAX, StoreValue(static_cast<Extended>(DBL_MAX)));
-  // Just below the halfway point to 2^1024 still rounds down to the largest double.
-  EXPECT_EQ(DBL_MAX, StoreValue(MakeExtended((((std::uint64_t{1} << 54) - 1) << 10) - 1, 960)));
-  EXPECT_THROW(StoreValue(MakeExtended((std::uint64_t{1} << 54) - 1, 970)), EOverflow);
-  EXPECT_THROW(StoreValue(-ParseNumberText("1E500", DecimalSeparator::Period())), EOverflow);
-  EXPECT_THROW(StoreValue(std::numeric_limits<Extended>::infinity()), EOverflow);
-  EXPECT_EQ(0.0, StoreValue(ParseNumberText("1E-400", DecimalSeparator::Period())));
-  try {
-    StoreValue(ParseNumberText("1E400", DecimalSeparator::Period()));
-    ADD_FAILURE() << "no overflow";
-  } catch (const EOverflow& error) {
-    EXPECT_STREQ("Floating point overflow", error.what());
-  }
 }
 
 }  // namespace

@@ -7,47 +7,47 @@
 
 #include <string>
 
-#include "comma_text.h"
 #include "errors.h"
+#include "table_rows.h"
 
 namespace madvik {
 namespace {
 
-using testing::WithComma;
+using test_support::EverySeparator;
+using test_support::PrintTo;
+using test_support::RowName;
+using test_support::WithSeparator;
 
+// Texts and numbers are patterns: '#' is the separator in use (table_rows.h).
 struct ProportionCase {
   const char* tag;
-  const char* wrist_text;  // period separator; the comma run swaps it
-  // wrist, chest, biceps, waist, hip, hips, neck, forearm as printed with a period
+  const char* wrist_text;
+  // wrist, chest, biceps, waist, hip, hips, neck, forearm as printed
   std::array<const char*, kProportionLineCount> numbers;
 };
 
-void PrintTo(const ProportionCase& c, std::ostream* os) {
-  *os << c.tag;
-}
-
 const ProportionCase kProportionCases[] = {
-    {"Wrist17", "17", {"17", "110.5", "39.78", "77.35", "58.56", "93.92", "40.88", "32.05"}},
+    {"Wrist17", "17", {"17", "110#5", "39#78", "77#35", "58#56", "93#92", "40#88", "32#05"}},
     // hips is exactly 82.875 and a half rounds up
-    {"Wrist15", "15", {"15", "97.5", "35.1", "68.25", "51.67", "82.88", "36.08", "28.27"}},
-    {"Wrist17p5", "17.5", {"17.5", "113.8", "40.95", "79.63", "60.29", "96.69", "42.09", "32.99"}},
+    {"Wrist15", "15", {"15", "97#5", "35#1", "68#25", "51#67", "82#88", "36#08", "28#27"}},
+    {"Wrist17p5", "17#5", {"17#5", "113#8", "40#95", "79#63", "60#29", "96#69", "42#09", "32#99"}},
     // chest is exactly 1228.5 and prints 1229
-    {"Wrist189", "189", {"189", "1229", "442.3", "860", "651.1", "1044", "454.5", "356.3"}},
+    {"Wrist189", "189", {"189", "1229", "442#3", "860", "651#1", "1044", "454#5", "356#3"}},
     // The next three need the product chest x K kept extended: in doubles they print
     // hips 96.14, waist 40.49 and waist 86.
-    {"Wrist17p4", "17.4", {"17.4", "113.1", "40.72", "79.17", "59.94", "96.13", "41.85", "32.8"}},
-    {"Wrist8p9", "8.9", {"8.9", "57.85", "20.83", "40.5", "30.66", "49.17", "21.4", "16.78"}},
-    {"Wrist18p9", "18.9", {"18.9", "122.8", "44.23", "85.99", "65.11", "104.4", "45.45", "35.63"}},
-    {"Wrist1600", "1600", {"1600", "1.04E4", "3744", "7280", "5512", "8840", "3848", "3016"}},
+    {"Wrist17p4", "17#4", {"17#4", "113#1", "40#72", "79#17", "59#94", "96#13", "41#85", "32#8"}},
+    {"Wrist8p9", "8#9", {"8#9", "57#85", "20#83", "40#5", "30#66", "49#17", "21#4", "16#78"}},
+    {"Wrist18p9", "18#9", {"18#9", "122#8", "44#23", "85#99", "65#11", "104#4", "45#45", "35#63"}},
+    {"Wrist1600", "1600", {"1600", "1#04E4", "3744", "7280", "5512", "8840", "3848", "3016"}},
     {"Zero", "0", {"0", "0", "0", "0", "0", "0", "0", "0"}},
-    {"Negative", "-2", {"-2", "-13", "-4.68", "-9.1", "-6.89", "-11.05", "-4.81", "-3.77"}},
+    {"Negative", "-2", {"-2", "-13", "-4#68", "-9#1", "-6#89", "-11#05", "-4#81", "-3#77"}},
     {"TypedTrailingZeroIsReprinted",
-     "17.0",
-     {"17", "110.5", "39.78", "77.35", "58.56", "93.92", "40.88", "32.05"}},
+     "17#0",
+     {"17", "110#5", "39#78", "77#35", "58#56", "93#92", "40#88", "32#05"}},
     {"LargestChest",
-     "2.7E307",
-     {"2.7E307", "1.755E308", "6.318E307", "1.229E308", "9.302E307", "1.492E308", "6.494E307",
-      "5.09E307"}},
+     "2#7E307",
+     {"2#7E307", "1#755E308", "6#318E307", "1#229E308", "9#302E307", "1#492E308", "6#494E307",
+      "5#09E307"}},
 };
 
 const char* const kPrefixes[] = {
@@ -66,26 +66,20 @@ const char* Suffix(std::size_t line) {
   return line == 1 ? "cm." : " cm.";
 }
 
-class ProportionsTest : public ::testing::TestWithParam<std::tuple<ProportionCase, bool>> {};
+class ProportionsTest
+    : public ::testing::TestWithParam<std::tuple<ProportionCase, DecimalSeparator>> {};
 
 TEST_P(ProportionsTest, MakesTheEightLinesInOrder) {
-  const auto& [c, comma] = GetParam();
-  const DecimalSeparator separator = comma ? DecimalSeparator::Comma() : DecimalSeparator::Period();
-  const std::string wrist = comma ? WithComma(c.wrist_text) : c.wrist_text;
-  const ProportionLines lines = CalculateProportions(wrist, separator);
+  const auto& [c, separator] = GetParam();
+  const ProportionLines lines =
+      CalculateProportions(WithSeparator(c.wrist_text, separator), separator);
   for (std::size_t i = 0; i < kProportionLineCount; ++i) {
-    const std::string number = comma ? WithComma(c.numbers[i]) : c.numbers[i];
+    const std::string number = WithSeparator(c.numbers[i], separator);
     EXPECT_EQ(kPrefixes[i] + number + Suffix(i), lines[i]) << "line " << i;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ProportionsTest,
-                         ::testing::Combine(::testing::ValuesIn(kProportionCases),
-                                            ::testing::Bool()),
-                         [](const auto& row) {
-                           return std::string(std::get<0>(row.param).tag) +
-                                  (std::get<1>(row.param) ? "Comma" : "Period");
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, ProportionsTest, EverySeparator(kProportionCases), RowName());
 
 struct FailureCase {
   const char* tag;
@@ -93,30 +87,31 @@ struct FailureCase {
   bool overflow;  // otherwise a conversion error
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) {
-  *os << c.tag;
-}
-
-class ProportionFailureTest : public ::testing::TestWithParam<FailureCase> {};
+class ProportionFailureTest
+    : public ::testing::TestWithParam<std::tuple<FailureCase, DecimalSeparator>> {};
 
 // All or none: a failure produces no line at all, so the window keeps every line it showed.
 TEST_P(ProportionFailureTest, RaisesBeforeAnyLine) {
-  const FailureCase& c = GetParam();
+  const auto& [c, separator] = GetParam();
+  const std::string wrist = WithSeparator(c.wrist_text, separator);
   if (c.overflow) {
-    EXPECT_THROW(CalculateProportions(c.wrist_text, DecimalSeparator::Comma()), EOverflow);
+    EXPECT_THROW(CalculateProportions(wrist, separator), EOverflow);
   } else {
-    EXPECT_THROW(CalculateProportions(c.wrist_text, DecimalSeparator::Comma()), EConvertError);
+    EXPECT_THROW(CalculateProportions(wrist, separator), EConvertError);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ProportionFailureTest,
-                         ::testing::Values(FailureCase{"EmptyWrist", "", false},
-                                           FailureCase{"WrongSeparator", "17.5", false},
-                                           FailureCase{"BeyondExtended", "1E5000", false},
-                                           FailureCase{"WristBeyondDouble", "1E500", true},
-                                           FailureCase{"ChestBeyondDouble", "1E308", true},
-                                           FailureCase{"ChestJustBeyondDouble", "3E307", true}),
-                         [](const auto& row) { return std::string(row.param.tag); });
+// '~' is a separator other than the one in use (table_rows.h).
+const FailureCase kFailureCases[] = {
+    {"EmptyWrist", "", false},
+    {"WrongSeparator", "17~5", false},
+    {"BeyondExtended", "1E5000", false},
+    {"WristBeyondDouble", "1E500", true},
+    {"ChestBeyondDouble", "1E308", true},
+    {"ChestJustBeyondDouble", "3E307", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ProportionFailureTest, EverySeparator(kFailureCases), RowName());
 
 }  // namespace
 }  // namespace madvik
