@@ -7,18 +7,19 @@
 
 #include <string>
 
+#include "table_rows.h"
+
 namespace madvik {
 namespace {
+
+using test_support::PrintTo;
+using test_support::RowName;
 
 struct PeriodCase {
   const char* tag;
   std::string message;
   std::string shown;
 };
-
-void PrintTo(const PeriodCase& c, std::ostream* os) {
-  *os << c.tag;
-}
 
 class ClosingPeriodTest : public ::testing::TestWithParam<PeriodCase> {};
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A quoted NUL ends the message as a character of code 0: no period.
         PeriodCase{"EndsInNul", std::string("'\0", 2), std::string("'\0", 2)},
         PeriodCase{"EndsBeyondAscii", "'\xD9\xA1'\xC3\xA9", "'\xD9\xA1'\xC3\xA9."}),
-    [](const auto& row) { return std::string(row.param.tag); });
+    RowName());
 
 struct TitleCase {
   const char* tag;
@@ -47,10 +48,6 @@ struct TitleCase {
   bool backslash_separates;
   std::string title;
 };
-
-void PrintTo(const TitleCase& c, std::ostream* os) {
-  *os << c.tag;
-}
 
 class ApplicationTitleTest : public ::testing::TestWithParam<TitleCase> {};
 
@@ -92,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"GreekCapitals", "/x/\xCE\x91\xCE\x92\xCE\x93", false,
                   "\xCE\x91\xCE\xB2\xCE\xB3"},
         TitleCase{"StrayBytesKept", "/x/A\xFF\x80Z", false, "A\xFF\x80z"}),
-    [](const auto& row) { return std::string(row.param.tag); });
+    RowName());
 
 }  // namespace
 }  // namespace madvik
