@@ -67,8 +67,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MADVIK_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CPACK_PACKAGE_HOMEPAGE_URL}")
-# Depends is worked out by dpkg-shlibdeps from the libraries the program links.
+# Depends is worked out by dpkg-shlibdeps from the libraries the program links, and names the
+# font the window is drawn for: DejaVu Sans Condensed and its bold, which no library brings.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra")
 # name_version_architecture.deb, as Debian tools expect.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 

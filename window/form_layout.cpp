@@ -3,9 +3,10 @@
 
 #include "form_layout.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRadioButton>
+#include <algorithm>
 #include <cstdint>
 
 namespace madvik::window {
@@ -16,18 +17,6 @@ int MulDiv(int value, int numerator, int denominator) {
   const std::int64_t rounded =
       product >= 0 ? (product + half) / denominator : (product - half) / denominator;
   return static_cast<int>(rounded);
-}
-
-QFont DesignedWindowFont(int dots_per_inch) {
-  static const QString kDesignedFamily = QStringLiteral("MS Sans Serif");
-  QFont font = QFontDatabase::families().contains(kDesignedFamily)
-                   ? QFont(kDesignedFamily)
-                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(MulDiv(kDesignedFontPixels, dots_per_inch, kDesignedDotsPerInch));
-  font.setWeight(QFont::Normal);
-  font.setItalic(false);
-  return font;
 }
 
 int TextHeight(const QFont& font) {
@@ -47,11 +36,25 @@ void ScaleControls(QWidget* parent, int numerator, int denominator) {
   }
 }
 
+namespace {
+
+// Only the width can cut a line short: the rows are placed by design, the top one overlapping
+// its panel's bevel by a pixel of the empty space above its letters.
+bool RunsPastItsParent(const QLabel* label) {
+  const QWidget* parent = label->parentWidget();
+  if (parent == nullptr) return false;
+  const QRect inner = parent->contentsRect();
+  return label->x() < inner.left() || label->geometry().right() > inner.right();
+}
+
+}  // namespace
+
 void FitLabelToText(QLabel* label) {
   const QFontMetrics metrics(label->font());
   const QString text = label->text();
   const int width = metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text);
   label->resize(width, metrics.height());
+  label->setToolTip(RunsPastItsParent(label) ? text : QString());
 }
 
 void FitLabelsToText(QWidget* parent) {
@@ -59,6 +62,44 @@ void FitLabelsToText(QWidget* parent) {
   for (QLabel* label : labels) {
     if (label->pixmap().isNull()) FitLabelToText(label);
   }
+}
+
+int OptionWidthForCaption(int left, int designed_width, int hint_width, int limit_right) {
+  if (hint_width <= designed_width) return designed_width;
+  return std::max(designed_width, std::min(hint_width, limit_right - left));
+}
+
+namespace {
+
+// The first pixel to the right of the option that it may not cover: the nearest control that
+// shares its row, else the first pixel past its parent's inner edge.
+int RightLimitOf(const QWidget* option) {
+  const QWidget* parent = option->parentWidget();
+  if (parent == nullptr) return option->geometry().right() + 1;
+  int limit = parent->contentsRect().right() + 1;
+  const QRect place = option->geometry();
+  const auto siblings = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (const QWidget* sibling : siblings) {
+    const QRect other = sibling->geometry();
+    const bool same_row = other.top() <= place.bottom() && other.bottom() >= place.top();
+    if (sibling != option && same_row && other.left() > place.left()) {
+      limit = std::min(limit, other.left());
+    }
+  }
+  return limit;
+}
+
+}  // namespace
+
+void FitOptionToCaption(QRadioButton* option) {
+  const int width = OptionWidthForCaption(option->x(), option->width(),
+                                          option->sizeHint().width(), RightLimitOf(option));
+  if (width != option->width()) option->resize(width, option->height());
+}
+
+void FitOptionsToCaptions(QWidget* parent) {
+  const auto options = parent->findChildren<QRadioButton*>();
+  for (QRadioButton* option : options) FitOptionToCaption(option);
 }
 
 }  // namespace madvik::window

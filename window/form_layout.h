@@ -12,6 +12,7 @@
 #include <QFont>
 
 class QLabel;
+class QRadioButton;
 class QWidget;
 
 namespace madvik::window {
@@ -23,10 +24,6 @@ inline constexpr int kDesignedTextHeight = 13;
 // value x numerator / denominator, rounded half away from zero.
 int MulDiv(int value, int numerator, int denominator);
 
-// MS Sans Serif where it is installed, else the platform's sans-serif, 11 pixels high at 96
-// dots per inch and proportionally more on a finer screen.
-QFont DesignedWindowFont(int dots_per_inch);
-
 // Height of a line of text in the font, the measure the layout scales by.
 int TextHeight(const QFont& font);
 
@@ -34,8 +31,22 @@ int TextHeight(const QFont& font);
 // scaled, and the width and height follow from the scaled right and bottom edges.
 void ScaleControls(QWidget* parent, int numerator, int denominator);
 
-// A label is as large as its text; an empty one keeps the width of a space.
+// A label is as large as its text; an empty one keeps the width of a space. A label that runs
+// past its parent's inner rectangle keeps its place and is clipped there, and carries its whole
+// text as its tool tip; a label that fits has none.
 void FitLabelToText(QLabel* label);
 void FitLabelsToText(QWidget* parent);
+
+// The width an option needs so that its caption shows whole: its designed width where the
+// caption fits, else its size hint, but never reaching past limit_right (the first pixel it may
+// not cover: the left edge of the next control in its row, or just past its panel's inner edge).
+//   left 208, width 57, hint 72, limit 295 -> 72        left 8, width 73, hint 60 -> 73
+//   left 208, width 57, hint 99, limit 295 -> 87        (stops at the panel's inner edge)
+int OptionWidthForCaption(int left, int designed_width, int hint_width, int limit_right);
+
+// Widens every option below parent whose caption does not fit, as OptionWidthForCaption says;
+// its place, height and every other control stay as they are.
+void FitOptionToCaption(QRadioButton* option);
+void FitOptionsToCaptions(QWidget* parent);
 
 }  // namespace madvik::window

@@ -17,6 +17,7 @@
 #include "presets.h"
 #include "proportions.h"
 #include "regional_settings.h"
+#include "window_font.h"
 
 TForm1* Form1 = nullptr;
 
@@ -33,6 +34,12 @@ static void InitializeWindowResources() {
 namespace {
 
 using madvik::window::RunEventHandler;
+
+int ScreenDotsPerInch() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? qRound(screen->logicalDotsPerInchY())
+                           : madvik::window::kDesignedDotsPerInch;
+}
 
 // The pale yellow of tool tips on the classic desktop, and the silver of the option groups.
 QColor InfoBackground() {
@@ -156,6 +163,9 @@ TForm1::TForm1(QWidget* parent)
   InitializeWindowResources();
   // Before the components exist, so that no screen reader meets them in their plain form.
   InstallAccessibleInterfaces();
+  // Set before the components exist, so that they are created in it: no other font is looked up
+  // or loaded for them.
+  setFont(madvik::window::DesignedWindowFont(ScreenDotsPerInch()));
   setupUi(this);
   Form1 = this;
   ApplyDesignedFont();
@@ -172,18 +182,14 @@ TForm1::~TForm1() {
 }
 
 void TForm1::ApplyDesignedFont() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const int dots_per_inch = screen != nullptr ? qRound(screen->logicalDotsPerInchY())
-                                              : madvik::window::kDesignedDotsPerInch;
-  const QFont font = madvik::window::DesignedWindowFont(dots_per_inch);
-  setFont(font);
   // The menu bar keeps the desktop's menu font, as menus do everywhere else.
   MainMenu1->setFont(QApplication::font(MainMenu1));
-  const int text_height = madvik::window::TextHeight(font);
+  const int text_height = madvik::window::TextHeight(font());
   if (text_height != madvik::window::kDesignedTextHeight) {
     madvik::window::ScaleControls(Canvas, text_height, madvik::window::kDesignedTextHeight);
   }
   madvik::window::FitLabelsToText(Canvas);
+  madvik::window::FitOptionsToCaptions(Canvas);
   // The scrolled area reaches to the right and bottom edges of the outermost controls.
   const QRect extent = Canvas->childrenRect();
   Canvas->setFixedSize(extent.x() + extent.width(), extent.y() + extent.height());

@@ -3,9 +3,11 @@
 
 #include "startup_show.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -45,10 +47,31 @@ void PlaceOuterFrame(QWidget& window, const QRect& designed_frame) {
   const QMargins frame = native != nullptr ? native->frameMargins() : QMargins();
   window.resize(designed_frame.width() - frame.left() - frame.right(),
                 designed_frame.height() - frame.top() - frame.bottom());
-  window.move(designed_frame.topLeft());
+  const QScreen* screen = QGuiApplication::screenAt(designed_frame.topLeft());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  const QRect place = screen != nullptr
+                          ? FramePlaceOnScreen(designed_frame, screen->availableGeometry())
+                          : designed_frame;
+  window.move(place.topLeft());
+}
+
+// The start of the frame along one axis: moved back just far enough for its end to lie inside
+// the area, but never before the area's start.
+int StartInside(int start, int length, int area_start, int area_length) {
+  const int latest = area_start + area_length - length;
+  return std::max(area_start, std::min(start, latest));
 }
 
 }  // namespace
+
+QRect FramePlaceOnScreen(const QRect& designed_frame, const QRect& available_area) {
+  if (available_area.contains(designed_frame)) return designed_frame;
+  const int left = StartInside(designed_frame.left(), designed_frame.width(),
+                               available_area.left(), available_area.width());
+  const int top = StartInside(designed_frame.top(), designed_frame.height(),
+                              available_area.top(), available_area.height());
+  return QRect(QPoint(left, top), designed_frame.size());
+}
 
 StartupShow RequestedStartupShow() {
   return ShowOverride().value_or(PlatformStartupShow());

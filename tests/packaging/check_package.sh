@@ -76,6 +76,8 @@ depends=$(control_field Depends)
 echo "Depends: $depends"
 grep -q 'libqt6widgets' <<<"$depends" || fail "Depends does not name libqt6widgets: '$depends'"
 grep -q 'libc6' <<<"$depends" || fail "Depends does not name libc6: '$depends'"
+grep -q 'fonts-dejavu-extra' <<<"$depends" ||
+  fail "Depends does not name the window's font package fonts-dejavu-extra: '$depends'"
 for field in Maintainer Description Section Homepage; do
   [ -n "$(control_field "$field")" ] || fail "the control field $field is empty"
 done

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -159,7 +161,11 @@ void FormTest::componentsHaveTheirKindParentAndPlace() {
   QCOMPARE(component->parentWidget()->objectName(), parent);
   const QRect scaled = Scaled(place);
   QCOMPARE(component->pos(), scaled.topLeft());
-  if (place.height() > 0) {
+  if (qobject_cast<QRadioButton*>(component) != nullptr) {
+    // An option whose caption needs more room than designed grows to the right.
+    QCOMPARE(component->height(), scaled.height());
+    QVERIFY(component->width() >= scaled.width());
+  } else if (place.height() > 0) {
     QCOMPARE(component->size(), scaled.size());
   } else {
     // A label measures its text: an empty one the width of a space, one line high.
@@ -225,7 +231,7 @@ void FormTest::panelsAndFontFollowTheDesign() {
   const QFont font = form_->font();
   QCOMPARE(font.pixelSize(), 11);
   if (QFontDatabase::families().contains("MS Sans Serif")) {
-    QCOMPARE(font.family(), QString("MS Sans Serif"));
+    QCOMPARE(QFontInfo(font).family(), QString("MS Sans Serif"));
   }
   QVERIFY(form_->Label1->font().bold());
   QVERIFY(form_->Label7->font().bold());

@@ -1,0 +1,286 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// The window measures the same whatever the desktop prefers: its own narrow font, every caption
+// whole, every result line of a realistic measurement whole inside its panel, the lines that
+// cannot fit carrying their text as tool tip, and the frame kept on a small screen.
+//
+// CTest runs this binary several times: under a desktop whose default sans-serif is DejaVu Sans,
+// one whose default is Noto Sans (15 pixels high at the window's size), at a device pixel ratio
+// of 1.5, and on a small screen. Each run names what it expects in the environment:
+//   MADVIK_TEST_DESKTOP_FAMILY  the family the desktop's general font resolves to
+//   MADVIK_TEST_FRAME_PLACE     "left,top" where the window's outer frame must open
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "startup_show.h"
+#include "window_font.h"
+#include "window_test_support.h"
+
+using namespace madvik::window;
+using namespace madvik::window::testing;
+
+namespace {
+
+QString Expected(const char* variable) {
+  return qEnvironmentVariable(variable);
+}
+
+// The first pixel right of a control that an option may not cover: the next control in its
+// row, or the first pixel past its panel's inner edge.
+int RoomRightOf(const QWidget* control) {
+  const QWidget* parent = control->parentWidget();
+  int limit = parent->contentsRect().right() + 1;
+  for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const bool same_row = sibling->geometry().top() <= control->geometry().bottom() &&
+                          sibling->geometry().bottom() >= control->geometry().top();
+    if (sibling != control && same_row && sibling->x() > control->x()) {
+      limit = std::min(limit, sibling->x());
+    }
+  }
+  return limit;
+}
+
+// Whole: the label is as wide as its text and lies between its panel's inner edges, and the
+// letters themselves lie inside the inner rectangle (the top row is placed over the bevel by a
+// pixel of the empty space above its letters).
+bool LiesWholeInsideItsPanel(const QLabel* line) {
+  const QRect inner = line->parentWidget()->contentsRect();
+  const QFontMetrics metrics(line->font());
+  const QRect letters =
+      metrics.tightBoundingRect(line->text()).translated(line->x(), line->y() + metrics.ascent());
+  return line->width() >= metrics.horizontalAdvance(line->text()) &&
+         line->x() >= inner.left() && line->geometry().right() <= inner.right() &&
+         inner.contains(letters);
+}
+
+QString Describe(const QLabel* line) {
+  const QRect place = line->geometry();
+  const QRect inner = line->parentWidget()->contentsRect();
+  return QString("%1 \"%2\" at %3,%4 %5x%6 in %7x%8")
+      .arg(line->objectName(), line->text())
+      .arg(place.x())
+      .arg(place.y())
+      .arg(place.width())
+      .arg(place.height())
+      .arg(inner.right() + 1)
+      .arg(inner.bottom() + 1);
+}
+
+QList<QLabel*> ResultLabels(const TForm1& form) {
+  return {form.label3, form.Label4, form.Label14, form.Label15, form.Label16, form.Label17,
+          form.Label18, form.Label19, form.Label6,  form.Label8,  form.Label9,  form.Label10};
+}
+
+}  // namespace
+
+class FitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void windowTakesItsOwnFontWhateverTheDesktopPrefers();
+  void designedGeometryHoldsWithoutScrollBars();
+  void captionsShowWhole_data();
+  void captionsShowWhole();
+  void realisticResultLinesShowWhole_data();
+  void realisticResultLinesShowWhole();
+  void widestNumbersCarryTheirLineAsToolTip_data();
+  void widestNumbersCarryTheirLineAsToolTip();
+  void frameIsMovedOntoASmallScreen_data();
+  void frameIsMovedOntoASmallScreen();
+  void windowOpensAtItsPlaceOnThisScreen();
+
+ private:
+  void Calculate(const QString& wrist, const QString& weight, const QStringList& options);
+
+  std::unique_ptr<TForm1> form_;
+};
+
+void FitTest::init() {
+  form_ = OpenWindow(CommaLocale());
+  QVERIFY(form_ != nullptr);
+}
+
+void FitTest::cleanup() {
+  form_.reset();
+  RestoreSystemSettings();
+}
+
+void FitTest::Calculate(const QString& wrist, const QString& weight, const QStringList& options) {
+  TypeInto(form_->Edit2, wrist);
+  TypeInto(form_->Edit1, weight);
+  for (const QString& name : options) Choose(form_->findChild<QRadioButton*>(name));
+  const auto boxes = CloseBoxesDuring([this] { QTest::mouseClick(form_->Button1, Qt::LeftButton); });
+  QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes[0].text));
+}
+
+void FitTest::windowTakesItsOwnFontWhateverTheDesktopPrefers() {
+  const QString desktop_family = Expected("MADVIK_TEST_DESKTOP_FAMILY");
+  const QFontInfo desktop(QApplication::font());
+  if (!desktop_family.isEmpty()) QCOMPARE(desktop.family(), desktop_family);
+
+  const QFontInfo window(form_->font());
+  QVERIFY2(DesignedFontFamilies().contains(window.family()), qPrintable(window.family()));
+  QCOMPARE(window.pixelSize(), 11);
+  QCOMPARE(QFontMetrics(form_->font()).height(), 13);
+  // The two bold captions use the family's own bold face, not a thickened regular one.
+  for (const QLabel* caption : {form_->Label1, form_->Label7}) {
+    const QFontInfo bold(caption->font());
+    QCOMPARE(bold.family(), window.family());
+    QVERIFY2(bold.styleName().contains("Bold"), qPrintable(bold.styleName()));
+  }
+  // The menu bar reads in the desktop's menu font, as every other program's does.
+  QCOMPARE(QFontInfo(form_->MainMenu1->font()).family(),
+           QFontInfo(QApplication::font(form_->MainMenu1)).family());
+}
+
+void FitTest::designedGeometryHoldsWithoutScrollBars() {
+  QCOMPARE(form_->Button1->geometry(), QRect(432, 280, 75, 25));
+  QCOMPARE(form_->Panel3->geometry(), QRect(288, 96, 297, 41));
+  QCOMPARE(form_->Canvas->size(), QSize(593, 321));
+  QCOMPARE(form_->frameGeometry().size(), QSize(615, 373));
+  QVERIFY(!form_->ScrollBox->horizontalScrollBar()->isVisible());
+  QVERIFY(!form_->ScrollBox->verticalScrollBar()->isVisible());
+}
+
+void FitTest::captionsShowWhole_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("designed_width");  // options only: an option never grows into the next
+  const QList<std::pair<const char*, int>> controls = {
+      {"Label1", 0},         {"Label7", 0},         {"Label11", 0},        {"Label12", 0},
+      {"Label13", 0},        {"RadioButton1", 73},  {"RadioButton2", 81},  {"RadioButton3", 81},
+      {"RadioButton4", 65},  {"RadioButton5", 97},  {"RadioButton6", 57},  {"RadioButton7", 105},
+      {"RadioButton8", 65},  {"RadioButton9", 65}};
+  for (const auto& [name, width] : controls) QTest::newRow(name) << QString(name) << width;
+}
+
+void FitTest::captionsShowWhole() {
+  QFETCH(QString, control);
+  QFETCH(int, designed_width);
+  auto* const widget = form_->findChild<QWidget*>(control);
+  QVERIFY(widget != nullptr);
+  const QRect inner = widget->parentWidget()->contentsRect();
+  if (auto* const option = qobject_cast<QRadioButton*>(widget); option != nullptr) {
+    QVERIFY2(option->width() >= option->sizeHint().width(),
+             qPrintable(QString("%1 < %2").arg(option->width()).arg(option->sizeHint().width())));
+    // Grown only as far as the next control of its group; the design itself lets "Normally"
+    // reach one pixel under "Difficultly".
+    if (option->width() > designed_width) {
+      QVERIFY(option->x() + option->width() <= RoomRightOf(option));
+    }
+  } else {
+    const auto* const label = static_cast<QLabel*>(widget);
+    const QFontMetrics metrics(label->font());
+    QVERIFY(label->width() >= metrics.horizontalAdvance(label->text()));
+    QVERIFY(label->height() >= metrics.height());
+  }
+  QVERIFY2(inner.contains(widget->geometry()), qPrintable(control));
+}
+
+void FitTest::realisticResultLinesShowWhole_data() {
+  QTest::addColumn<QString>("wrist");
+  QTest::addColumn<QString>("weight");
+  QTest::addColumn<QStringList>("options");
+  QTest::newRow("thinnest wrist, light, sedentary, easily, fast")
+      << "9,99" << "40" << QStringList({"RadioButton1", "RadioButton4", "RadioButton7"});
+  QTest::newRow("everyday, active, normally, dump")
+      << "17" << "80" << QStringList({"RadioButton2", "RadioButton5", "RadioButton8"});
+  QTest::newRow("thickest wrist, heaviest, sportsman, difficultly, gain")
+      << "99,99" << "999,9" << QStringList({"RadioButton3", "RadioButton6", "RadioButton9"});
+  QTest::newRow("four decimals everywhere")
+      << "17,77" << "88,88" << QStringList({"RadioButton2", "RadioButton6", "RadioButton7"});
+  QTest::newRow("small values print their leading zeros")
+      << "0,001234" << "0,0001234" << QStringList({"RadioButton3", "RadioButton4", "RadioButton9"});
+  QTest::newRow("thickest wrist, small weight, fast")
+      << "99,99" << "0,0009999" << QStringList({"RadioButton1", "RadioButton6", "RadioButton7"});
+}
+
+void FitTest::realisticResultLinesShowWhole() {
+  QFETCH(QString, wrist);
+  QFETCH(QString, weight);
+  QFETCH(QStringList, options);
+  Calculate(wrist, weight, options);
+  for (const QLabel* line : ResultLabels(*form_)) {
+    QVERIFY2(!line->text().isEmpty(), qPrintable(line->objectName()));
+    QVERIFY2(LiesWholeInsideItsPanel(line), qPrintable(Describe(line)));
+    QVERIFY2(line->width() >= QFontMetrics(line->font()).horizontalAdvance(line->text()),
+             qPrintable(Describe(line)));
+    QVERIFY2(line->toolTip().isEmpty(), qPrintable(Describe(line)));
+  }
+}
+
+void FitTest::widestNumbersCarryTheirLineAsToolTip_data() {
+  QTest::addColumn<QString>("wrist");
+  QTest::addColumn<QString>("weight");
+  QTest::addColumn<QString>("widest");  // a line that cannot fit its panel
+  QTest::newRow("negative exponent form") << "-8,888E-308" << "80" << "Label19";
+  QTest::newRow("seven decimals in the forearm line") << "0,0001234" << "80" << "Label19";
+  QTest::newRow("negative seven decimals") << "-0,0001234" << "-0,0001234" << "Label19";
+}
+
+void FitTest::widestNumbersCarryTheirLineAsToolTip() {
+  QFETCH(QString, wrist);
+  QFETCH(QString, weight);
+  QFETCH(QString, widest);
+  QList<QPoint> places;
+  for (const QLabel* line : ResultLabels(*form_)) places.append(line->pos());
+  Calculate(wrist, weight, {"RadioButton3", "RadioButton6", "RadioButton7"});
+  const auto* const widest_line = form_->findChild<QLabel*>(widest);
+  QVERIFY2(!LiesWholeInsideItsPanel(widest_line), qPrintable(Describe(widest_line)));
+  const QList<QLabel*> lines = ResultLabels(*form_);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QLabel* line = lines[i];
+    QCOMPARE(line->pos(), places[i]);
+    if (LiesWholeInsideItsPanel(line)) {
+      QVERIFY2(line->toolTip().isEmpty(), qPrintable(Describe(line)));
+      continue;
+    }
+    // Clipped where it was placed, the whole text a hover away.
+    QCOMPARE(line->toolTip(), line->text());
+    QCOMPARE(line->width(), QFontMetrics(line->font()).horizontalAdvance(line->text()));
+  }
+  // Clear empties the lines, and an empty line fits.
+  QTest::mouseClick(form_->Button2, Qt::LeftButton);
+  for (const QLabel* line : ResultLabels(*form_)) QVERIFY(line->toolTip().isEmpty());
+}
+
+void FitTest::frameIsMovedOntoASmallScreen_data() {
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QPoint>("place");
+  QTest::newRow("full hd: as designed") << QRect(0, 0, 1920, 1040) << QPoint(373, 29);
+  QTest::newRow("exactly large enough") << QRect(0, 0, 988, 402) << QPoint(373, 29);
+  QTest::newRow("800 x 600: moved left") << QRect(0, 0, 800, 600) << QPoint(185, 29);
+  QTest::newRow("1280 x 800 at 150 %: moved left")
+      << QRect(0, 0, 853, 533) << QPoint(238, 29);
+  QTest::newRow("panel above the area: moved down") << QRect(0, 40, 1280, 760) << QPoint(373, 40);
+  QTest::newRow("too low: moved up") << QRect(0, 0, 1024, 380) << QPoint(373, 7);
+  QTest::newRow("smaller than the frame: top-left corner kept")
+      << QRect(0, 0, 600, 300) << QPoint(0, 0);
+  QTest::newRow("second screen to the right") << QRect(1920, 0, 800, 600) << QPoint(1920, 29);
+}
+
+void FitTest::frameIsMovedOntoASmallScreen() {
+  QFETCH(QRect, available);
+  QFETCH(QPoint, place);
+  QCOMPARE(FramePlaceOnScreen(TForm1::DesignedFrame(), available),
+           QRect(place, TForm1::DesignedFrame().size()));
+}
+
+void FitTest::windowOpensAtItsPlaceOnThisScreen() {
+  const QStringList place = Expected("MADVIK_TEST_FRAME_PLACE").split(',');
+  if (place.size() != 2) QSKIP("MADVIK_TEST_FRAME_PLACE names no place for this screen");
+  QCOMPARE(form_->frameGeometry(),
+           QRect(place[0].toInt(), place[1].toInt(), TForm1::DesignedFrame().width(),
+                 TForm1::DesignedFrame().height()));
+}
+
+QTEST_MAIN(FitTest)
+#include "window_fit_test.moc"
