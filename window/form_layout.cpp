@@ -92,8 +92,8 @@ int RightLimitOf(const QWidget* option) {
 }  // namespace
 
 void FitOptionToCaption(QRadioButton* option) {
-  const int width = OptionWidthForCaption(option->x(), option->width(),
-                                          option->sizeHint().width(), RightLimitOf(option));
+  const int width = OptionWidthForCaption(option->x(), option->width(), option->sizeHint().width(),
+                                          RightLimitOf(option));
   if (width != option->width()) option->resize(width, option->height());
 }
 

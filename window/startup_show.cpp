@@ -66,10 +66,10 @@ int StartInside(int start, int length, int area_start, int area_length) {
 
 QRect FramePlaceOnScreen(const QRect& designed_frame, const QRect& available_area) {
   if (available_area.contains(designed_frame)) return designed_frame;
-  const int left = StartInside(designed_frame.left(), designed_frame.width(),
-                               available_area.left(), available_area.width());
-  const int top = StartInside(designed_frame.top(), designed_frame.height(),
-                              available_area.top(), available_area.height());
+  const int left = StartInside(designed_frame.left(), designed_frame.width(), available_area.left(),
+                               available_area.width());
+  const int top = StartInside(designed_frame.top(), designed_frame.height(), available_area.top(),
+                              available_area.height());
   return QRect(QPoint(left, top), designed_frame.size());
 }
 

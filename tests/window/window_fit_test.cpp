@@ -54,9 +54,8 @@ bool LiesWholeInsideItsPanel(const QLabel* line) {
   const QFontMetrics metrics(line->font());
   const QRect letters =
       metrics.tightBoundingRect(line->text()).translated(line->x(), line->y() + metrics.ascent());
-  return line->width() >= metrics.horizontalAdvance(line->text()) &&
-         line->x() >= inner.left() && line->geometry().right() <= inner.right() &&
-         inner.contains(letters);
+  return line->width() >= metrics.horizontalAdvance(line->text()) && line->x() >= inner.left() &&
+         line->geometry().right() <= inner.right() && inner.contains(letters);
 }
 
 QString Describe(const QLabel* line) {
@@ -73,7 +72,7 @@ QString Describe(const QLabel* line) {
 }
 
 QList<QLabel*> ResultLabels(const TForm1& form) {
-  return {form.label3, form.Label4, form.Label14, form.Label15, form.Label16, form.Label17,
+  return {form.label3,  form.Label4,  form.Label14, form.Label15, form.Label16, form.Label17,
           form.Label18, form.Label19, form.Label6,  form.Label8,  form.Label9,  form.Label10};
 }
 
@@ -118,7 +117,8 @@ void FitTest::Calculate(const QString& wrist, const QString& weight, const QStri
   TypeInto(form_->Edit2, wrist);
   TypeInto(form_->Edit1, weight);
   for (const QString& name : options) Choose(form_->findChild<QRadioButton*>(name));
-  const auto boxes = CloseBoxesDuring([this] { QTest::mouseClick(form_->Button1, Qt::LeftButton); });
+  const auto boxes =
+      CloseBoxesDuring([this] { QTest::mouseClick(form_->Button1, Qt::LeftButton); });
   QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes[0].text));
 }
 
@@ -155,10 +155,10 @@ void FitTest::captionsShowWhole_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<int>("designed_width");  // options only: an option never grows into the next
   const QList<std::pair<const char*, int>> controls = {
-      {"Label1", 0},         {"Label7", 0},         {"Label11", 0},        {"Label12", 0},
-      {"Label13", 0},        {"RadioButton1", 73},  {"RadioButton2", 81},  {"RadioButton3", 81},
-      {"RadioButton4", 65},  {"RadioButton5", 97},  {"RadioButton6", 57},  {"RadioButton7", 105},
-      {"RadioButton8", 65},  {"RadioButton9", 65}};
+      {"Label1", 0},        {"Label7", 0},        {"Label11", 0},       {"Label12", 0},
+      {"Label13", 0},       {"RadioButton1", 73}, {"RadioButton2", 81}, {"RadioButton3", 81},
+      {"RadioButton4", 65}, {"RadioButton5", 97}, {"RadioButton6", 57}, {"RadioButton7", 105},
+      {"RadioButton8", 65}, {"RadioButton9", 65}};
   for (const auto& [name, width] : controls) QTest::newRow(name) << QString(name) << width;
 }
 
@@ -190,17 +190,23 @@ void FitTest::realisticResultLinesShowWhole_data() {
   QTest::addColumn<QString>("weight");
   QTest::addColumn<QStringList>("options");
   QTest::newRow("thinnest wrist, light, sedentary, easily, fast")
-      << "9,99" << "40" << QStringList({"RadioButton1", "RadioButton4", "RadioButton7"});
+      << "9,99"
+      << "40" << QStringList({"RadioButton1", "RadioButton4", "RadioButton7"});
   QTest::newRow("everyday, active, normally, dump")
-      << "17" << "80" << QStringList({"RadioButton2", "RadioButton5", "RadioButton8"});
+      << "17"
+      << "80" << QStringList({"RadioButton2", "RadioButton5", "RadioButton8"});
   QTest::newRow("thickest wrist, heaviest, sportsman, difficultly, gain")
-      << "99,99" << "999,9" << QStringList({"RadioButton3", "RadioButton6", "RadioButton9"});
+      << "99,99"
+      << "999,9" << QStringList({"RadioButton3", "RadioButton6", "RadioButton9"});
   QTest::newRow("four decimals everywhere")
-      << "17,77" << "88,88" << QStringList({"RadioButton2", "RadioButton6", "RadioButton7"});
+      << "17,77"
+      << "88,88" << QStringList({"RadioButton2", "RadioButton6", "RadioButton7"});
   QTest::newRow("small values print their leading zeros")
-      << "0,001234" << "0,0001234" << QStringList({"RadioButton3", "RadioButton4", "RadioButton9"});
+      << "0,001234"
+      << "0,0001234" << QStringList({"RadioButton3", "RadioButton4", "RadioButton9"});
   QTest::newRow("thickest wrist, small weight, fast")
-      << "99,99" << "0,0009999" << QStringList({"RadioButton1", "RadioButton6", "RadioButton7"});
+      << "99,99"
+      << "0,0009999" << QStringList({"RadioButton1", "RadioButton6", "RadioButton7"});
 }
 
 void FitTest::realisticResultLinesShowWhole() {
@@ -221,9 +227,15 @@ void FitTest::widestNumbersCarryTheirLineAsToolTip_data() {
   QTest::addColumn<QString>("wrist");
   QTest::addColumn<QString>("weight");
   QTest::addColumn<QString>("widest");  // a line that cannot fit its panel
-  QTest::newRow("negative exponent form") << "-8,888E-308" << "80" << "Label19";
-  QTest::newRow("seven decimals in the forearm line") << "0,0001234" << "80" << "Label19";
-  QTest::newRow("negative seven decimals") << "-0,0001234" << "-0,0001234" << "Label19";
+  QTest::newRow("negative exponent form") << "-8,888E-308"
+                                          << "80"
+                                          << "Label19";
+  QTest::newRow("seven decimals in the forearm line") << "0,0001234"
+                                                      << "80"
+                                                      << "Label19";
+  QTest::newRow("negative seven decimals") << "-0,0001234"
+                                           << "-0,0001234"
+                                           << "Label19";
 }
 
 void FitTest::widestNumbersCarryTheirLineAsToolTip() {
@@ -258,8 +270,7 @@ void FitTest::frameIsMovedOntoASmallScreen_data() {
   QTest::newRow("full hd: as designed") << QRect(0, 0, 1920, 1040) << QPoint(373, 29);
   QTest::newRow("exactly large enough") << QRect(0, 0, 988, 402) << QPoint(373, 29);
   QTest::newRow("800 x 600: moved left") << QRect(0, 0, 800, 600) << QPoint(185, 29);
-  QTest::newRow("1280 x 800 at 150 %: moved left")
-      << QRect(0, 0, 853, 533) << QPoint(238, 29);
+  QTest::newRow("1280 x 800 at 150 %: moved left") << QRect(0, 0, 853, 533) << QPoint(238, 29);
   QTest::newRow("panel above the area: moved down") << QRect(0, 40, 1280, 760) << QPoint(373, 40);
   QTest::newRow("too low: moved up") << QRect(0, 0, 1024, 380) << QPoint(373, 7);
   QTest::newRow("smaller than the frame: top-left corner kept")
