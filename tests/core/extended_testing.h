@@ -17,13 +17,6 @@
 
 namespace madvik::test_support {
 
-// The extended format's limits. Expected values in the tests are hexadecimal literals of at most
-// 64 significant bits, which name the same number whatever long double is (the x87 type, or the
-// 128-bit one of WebAssembly, where LDBL_MAX and the decimal literals mean other numbers).
-inline constexpr long double kExtendedMax = 0xf.fffffffffffffffp+16380L;  // (2^64 - 1) x 2^16320
-inline constexpr long double kExtendedMin = 0x8p-16385L;                  // 2^-16382
-inline constexpr long double kExtendedTrueMin = 0x1p-16445L;              // smallest subnormal
-
 // Exactly the same value, including the sign of zero.
 inline ::testing::AssertionResult SameExtended(long double expected, const Extended& value) {
   const long double actual = ToLongDouble(value);

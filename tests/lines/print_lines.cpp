@@ -1,0 +1,366 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// Prints what the core makes of the inputs of its test tables and of a few thousand seeded random
+// inputs, with the comma, the period and the Arabic separator: every result line, every error
+// message, and every value read as its exact bits. The program promises the same lines on every
+// platform, so the outputs of every build (Linux, Windows, WebAssembly) must be the same bytes;
+// scripts/test compares them.
+//
+//   madvik_print_lines OUTPUT_FILE
+//
+// The output is written as bytes (never through a text-mode stream, which would turn "\n" into
+// "\r\n" on Windows) and uses no printf, whose formats differ between C libraries.
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bit_cast.h"
+#include "energy.h"
+#include "errors.h"
+#include "extended.h"
+#include "extended_long_double.h"
+#include "number_text.h"
+#include "proportions.h"
+
+namespace {
+
+using madvik::DecimalSeparator;
+
+const DecimalSeparator kSeparators[] = {DecimalSeparator::Comma(), DecimalSeparator::Period(),
+                                        DecimalSeparator(U'\u066B')};
+
+// ---------------------------------------------------------------------------------------------
+// Inputs: written with '#' for the separator
+
+const char* const kNumberPatterns[] = {
+    "",
+    "   ",
+    " 12 ",
+    "+12",
+    "-0",
+    "17#5",
+    "#",
+    "-#",
+    "5#",
+    "#5",
+    "1E",
+    "1e2",
+    "1#5E-3",
+    "2E+3",
+    "-497",
+    "1#7",
+    "1 000",
+    "1#2#3",
+    "\t1",
+    "12a",
+    "E5",
+    "-",
+    "+-1",
+    "- 1",
+    "1 E5",
+    "1E2#5",
+    "1E500",
+    "1E0499",
+    "1E5000",
+    "1E-5000",
+    "1E4999",
+    "1E05000",
+    "1E00500",
+    "1#18973149535723176502E4932",
+    "1#2E4932",
+    "1E-4990",
+    "3#6451995318824746025E-4951",
+    "0#1000000000000000000000000000001",
+    "12345678901234567890123",
+    "18446744073709551617",
+    "9999999999999999999#5",
+    "1844674407370955161#7000000000000000000000000000001E1",
+    "1E-400",
+    "1E400",
+    "58#565",
+    "0#00011595",
+    "1228#5",
+    "9999#5",
+};
+
+const double kPrintedValues[] = {
+    0.0,
+    -0.0,
+    0.05,
+    0.0001,
+    0.0001234,
+    0.00001,
+    0.00001234,
+    39.78,
+    100.0,
+    110.5,
+    1200.0,
+    1228.5,
+    9999.5,
+    10000.0,
+    12345.0,
+    -985.0,
+    -4.68,
+    0.00011595,
+    1.7976931348623157e308,
+    4.9406564584124654e-324,
+    2.2250738585072014e-308,
+    6.02214076e23,
+    0.99995,
+    -1.04e4,
+    HUGE_VAL,
+    -HUGE_VAL,
+    NAN,
+};
+
+const char* const kWristPatterns[] = {
+    "17", "15",   "17#5",    "189", "17#4",   "8#9",   "18#9",  "1600",  "0",
+    "-2", "17#0", "2#7E307", "",    "1E5000", "1E500", "1E308", "3E307",
+};
+
+struct EnergyInput {
+  const char* weight;
+  const char* factor;
+  const char* coefficient;
+  const char* offset;
+};
+
+const EnergyInput kEnergyInputs[] = {
+    {"80", "17", "1#2", "-497"},
+    {"80", "16", "0#8", "-985"},
+    {"60", "18", "1#7", "314"},
+    {"72#5", "17", "1#2", "-497"},
+    {"45", "18", "1#7", "314"},
+    {"1", "17", "1#2", "-985"},
+    {"76#5", "17", "1#7", "-497"},
+    {"59#5", "17", "1#7", "-497"},
+    {"-1", "17", "1#2", "314"},
+    {"0", "16", "0#8", "-985"},
+    {"0", "1E4000", "1E4000", "1"},
+    {"", "17", "1#2", "-497"},
+    {"80", "", "", ""},
+    {"80", "17", "", ""},
+    {"80", "17", "1#2", ""},
+    {"1E400", "17", "1#2", "-497"},
+    {"1E300", "1E10", "1#2", "-497"},
+    {"1E300", "1E4900", "1#2", "-497"},
+    {"1E300", "1E-300", "1E10", "-497"},
+    {"1E300", "1E-300", "1E8", "-497"},
+    {"1", "1", "1", "1E400"},
+};
+
+std::string WithSeparator(std::string_view pattern, DecimalSeparator separator) {
+  std::string text;
+  for (const char c : pattern) {
+    if (c == '#') {
+      text += separator.Utf8();
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Seeded random inputs. mt19937_64 is fully specified by the standard and only its raw output is
+// used (distributions may differ between standard libraries), so every build draws the same.
+
+class RandomInputs {
+ public:
+  std::uint64_t Bits() { return engine_(); }
+  unsigned Below(unsigned bound) { return static_cast<unsigned>(engine_() % bound); }
+
+  std::string Digits(unsigned count) {
+    std::string digits;
+    for (unsigned i = 0; i < count; ++i) digits += static_cast<char>('0' + Below(10));
+    return digits;
+  }
+
+  // Mostly well-formed numbers, now and then a stray character, with exponents across the
+  // double range and beyond.
+  std::string NumberPattern() {
+    std::string pattern;
+    if (Below(4) == 0) pattern += Below(2) ? "-" : "+";
+    pattern += Digits(Below(22));
+    if (Below(2) == 0) pattern += "#" + Digits(Below(22));
+    if (Below(3) == 0) {
+      pattern += Below(2) ? "E" : "e";
+      if (Below(2) == 0) pattern += Below(2) ? "-" : "+";
+      pattern += std::to_string(Below(Below(4) == 0 ? 5200 : 40));
+    }
+    if (Below(40) == 0) {
+      // Drawn one after the other: the order in which arguments are evaluated is the compiler's.
+      const unsigned position = Below(static_cast<unsigned>(pattern.size()) + 1);
+      const char stray = "x #"[Below(3)];
+      pattern.insert(position, 1, stray);
+    }
+    return pattern;
+  }
+
+  // A body measure: a few digits with up to two decimals, sometimes with an exponent.
+  std::string MeasurePattern() {
+    std::string pattern = std::to_string(Below(Below(8) == 0 ? 100000 : 400));
+    if (Below(2) == 0) pattern += "#" + Digits(1 + Below(2));
+    if (Below(20) == 0) pattern += "E" + std::to_string(static_cast<int>(Below(640)) - 320);
+    if (Below(30) == 0) pattern = "-" + pattern;
+    return pattern;
+  }
+
+  double AnyDouble() { return madvik::BitCast<double>(Bits()); }
+
+ private:
+  std::mt19937_64 engine_{20261222};
+};
+
+// ---------------------------------------------------------------------------------------------
+// Output
+
+char HexDigit(unsigned value) {
+  return "0123456789abcdef"[value & 0xF];
+}
+
+std::string Hex(std::uint64_t value) {
+  std::string text(16, '0');
+  for (int i = 15; i >= 0; --i, value >>= 4)
+    text[static_cast<std::size_t>(i)] = HexDigit(static_cast<unsigned>(value));
+  return text;
+}
+
+// An extended value exactly: sign, the 64 significand bits and the power of two of the last one.
+// The software extended type has no subnormal numbers and keeps those values as zero, so they
+// print as a zero of their sign; nothing a double can keep lies that low.
+std::string ExactBits(const madvik::Extended& value) {
+  long double wide = madvik::testing::ToLongDouble(value);
+  if (std::fabs(wide) < madvik::testing::kExtendedMin) wide = std::signbit(wide) ? -0.0L : 0.0L;
+  const std::string sign = std::signbit(wide) ? "-" : "+";
+  if (std::isnan(wide)) return "nan";
+  if (std::isinf(wide)) return sign + "inf";
+  if (wide == 0) return sign + "0";
+  int exponent = 0;
+  const long double fraction = std::frexp(std::fabs(wide), &exponent);
+  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  return sign + Hex(significand) + "p" + std::to_string(exponent - 64);
+}
+
+class Lines {
+ public:
+  void Add(const std::string& line) {
+    text_ += line;
+    text_ += '\n';
+  }
+  // The message of a failure, as the error box would quote it.
+  void AddFailure(const madvik::Exception& error) { Add(std::string("! ") + error.Message()); }
+
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+void PrintReading(Lines& lines, const std::string& text, DecimalSeparator separator) {
+  lines.Add("read \"" + text + "\"");
+  try {
+    const madvik::Extended value = madvik::ParseNumberText(text, separator);
+    lines.Add("= " + ExactBits(value));
+    const double stored = madvik::StoreValue(value);
+    lines.Add("stored " + Hex(madvik::BitCast<std::uint64_t>(stored)) + " printed " +
+              madvik::FormatResultNumber(stored, separator));
+  } catch (const madvik::Exception& error) {
+    lines.AddFailure(error);
+  }
+}
+
+void PrintPrinting(Lines& lines, double value, DecimalSeparator separator) {
+  lines.Add("print " + Hex(madvik::BitCast<std::uint64_t>(value)) + " " +
+            madvik::FormatResultNumber(value, separator));
+}
+
+void PrintProportions(Lines& lines, const std::string& wrist, DecimalSeparator separator) {
+  lines.Add("proportions \"" + wrist + "\"");
+  try {
+    for (const std::string& line : madvik::CalculateProportions(wrist, separator)) lines.Add(line);
+  } catch (const madvik::Exception& error) {
+    lines.AddFailure(error);
+  }
+}
+
+void PrintEnergy(Lines& lines, const std::array<std::string, 4>& fields,
+                 DecimalSeparator separator) {
+  lines.Add("energy \"" + fields[0] + "\" \"" + fields[1] + "\" \"" + fields[2] + "\" \"" +
+            fields[3] + "\"");
+  try {
+    madvik::CalculateEnergy(
+        [&fields](madvik::EnergyField field) { return fields[static_cast<std::size_t>(field)]; },
+        [&lines](madvik::EnergyLine, const std::string& line) { lines.Add(line); }, separator);
+  } catch (const madvik::Exception& error) {
+    lines.AddFailure(error);
+  }
+}
+
+void PrintTables(Lines& lines, DecimalSeparator separator) {
+  for (const char* pattern : kNumberPatterns) {
+    PrintReading(lines, WithSeparator(pattern, separator), separator);
+  }
+  for (const double value : kPrintedValues) PrintPrinting(lines, value, separator);
+  for (const char* pattern : kWristPatterns) {
+    PrintProportions(lines, WithSeparator(pattern, separator), separator);
+  }
+  for (const EnergyInput& input : kEnergyInputs) {
+    PrintEnergy(
+        lines,
+        {WithSeparator(input.weight, separator), WithSeparator(input.factor, separator),
+         WithSeparator(input.coefficient, separator), WithSeparator(input.offset, separator)},
+        separator);
+  }
+}
+
+constexpr int kRandomRounds = 3000;
+
+void PrintRandom(Lines& lines, DecimalSeparator separator) {
+  RandomInputs random;
+  for (int i = 0; i < kRandomRounds; ++i) {
+    PrintReading(lines, WithSeparator(random.NumberPattern(), separator), separator);
+    PrintPrinting(lines, random.AnyDouble(), separator);
+    PrintProportions(lines, WithSeparator(random.MeasurePattern(), separator), separator);
+    PrintEnergy(lines,
+                {WithSeparator(random.MeasurePattern(), separator),
+                 WithSeparator(random.MeasurePattern(), separator),
+                 WithSeparator(random.MeasurePattern(), separator),
+                 WithSeparator(random.MeasurePattern(), separator)},
+                separator);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: " << argv[0] << " OUTPUT_FILE\n";
+    return 2;
+  }
+  Lines lines;
+  for (const DecimalSeparator separator : kSeparators) {
+    lines.Add("separator U+" + Hex(separator.CodePoint()).substr(12));
+    PrintTables(lines, separator);
+    PrintRandom(lines, separator);
+  }
+  std::ofstream output(argv[1], std::ios::binary);
+  output.write(lines.Text().data(), static_cast<std::streamsize>(lines.Text().size()));
+  output.close();
+  if (!output) {
+    std::cerr << "cannot write " << argv[1] << "\n";
+    return 1;
+  }
+  return 0;
+}
