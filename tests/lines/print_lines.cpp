@@ -241,8 +241,8 @@ std::string Hex(std::uint64_t value) {
 // The software extended type has no subnormal numbers and keeps those values as zero, so they
 // print as a zero of their sign; nothing a double can keep lies that low.
 std::string ExactBits(const madvik::Extended& value) {
-  long double wide = madvik::testing::ToLongDouble(value);
-  if (std::fabs(wide) < madvik::testing::kExtendedMin) wide = std::signbit(wide) ? -0.0L : 0.0L;
+  long double wide = madvik::test_support::ToLongDouble(value);
+  if (std::fabs(wide) < madvik::test_support::kExtendedMin) wide = std::signbit(wide) ? -0.0L : 0.0L;
   const std::string sign = std::signbit(wide) ? "-" : "+";
   if (std::isnan(wide)) return "nan";
   if (std::isinf(wide)) return sign + "inf";
