@@ -23,6 +23,7 @@ inline constexpr long double kExtendedTrueMin = 0x1p-16445L;              // sma
 
 inline long double ToLongDouble(const Extended& value) {
   if constexpr (kExtendedIsSoftware) {
+    using std::abs;
     using std::frexp;
     using std::isfinite;
     using std::isnan;
