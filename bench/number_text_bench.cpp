@@ -25,14 +25,19 @@ const std::array<std::string, 6> kPeriodTexts = {"17", "17.5", "80", "72.5", "1.
 const std::array<double, 8> kResults = {110.5, 39.78,  77.35,  58.565, 3022.2222222222222,
                                         96.0,  -985.0, 12345.0};
 
+// Every item converted once per iteration; the rate counts items.
+template <typename Items, typename Convert>
+void ConvertEach(benchmark::State& state, const Items& items, Convert convert) {
+  for (auto _ : state) {
+    for (const auto& item : items) benchmark::DoNotOptimize(convert(item));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(items)));
+}
+
 void BM_ParseNumberText(benchmark::State& state) {
   const auto separator = madvik::DecimalSeparator::Comma();
-  for (auto _ : state) {
-    for (const std::string& text : kCommaTexts) {
-      benchmark::DoNotOptimize(madvik::ParseNumberText(text, separator));
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCommaTexts.size()));
+  ConvertEach(state, kCommaTexts,
+              [&](const std::string& text) { return madvik::ParseNumberText(text, separator); });
 }
 BENCHMARK(BM_ParseNumberText);
 
@@ -50,23 +55,15 @@ void BM_ParseNumberTextExactPath(benchmark::State& state) {
 BENCHMARK(BM_ParseNumberTextExactPath)->DenseRange(0, 3);
 
 void BM_strtold(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const std::string& text : kPeriodTexts) {
-      benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kPeriodTexts.size()));
+  ConvertEach(state, kPeriodTexts,
+              [](const std::string& text) { return std::strtold(text.c_str(), nullptr); });
 }
 BENCHMARK(BM_strtold);
 
 void BM_FormatResultNumber(benchmark::State& state) {
   const auto separator = madvik::DecimalSeparator::Comma();
-  for (auto _ : state) {
-    for (const double value : kResults) {
-      benchmark::DoNotOptimize(madvik::FormatResultNumber(value, separator));
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kResults.size()));
+  ConvertEach(state, kResults,
+              [&](double value) { return madvik::FormatResultNumber(value, separator); });
 }
 BENCHMARK(BM_FormatResultNumber);
 
@@ -74,25 +71,19 @@ BENCHMARK(BM_FormatResultNumber);
 void BM_FormatResultNumberExactPath(benchmark::State& state) {
   const auto separator = madvik::DecimalSeparator::Comma();
   const std::array<double, 3> values = {4.9406564584124654e-324, 1.7976931348623157e308, 1e-200};
-  for (auto _ : state) {
-    for (const double value : values) {
-      benchmark::DoNotOptimize(madvik::FormatResultNumber(value, separator));
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+  ConvertEach(state, values,
+              [&](double value) { return madvik::FormatResultNumber(value, separator); });
 }
 BENCHMARK(BM_FormatResultNumberExactPath);
 
 void BM_snprintf(benchmark::State& state) {
   char buffer[64];
-  for (auto _ : state) {
-    for (const double value : kResults) {
-      benchmark::DoNotOptimize(
-          std::snprintf(buffer, sizeof buffer, "%.4Lg", static_cast<long double>(value)));
-      benchmark::ClobberMemory();
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kResults.size()));
+  ConvertEach(state, kResults, [&](double value) {
+    const int length =
+        std::snprintf(buffer, sizeof buffer, "%.4Lg", static_cast<long double>(value));
+    benchmark::ClobberMemory();
+    return length;
+  });
 }
 BENCHMARK(BM_snprintf);
 

@@ -13,7 +13,6 @@ namespace madvik {
 namespace {
 
 using test_support::PrintTo;
-using test_support::RowName;
 
 struct PeriodCase {
   const char* tag;
@@ -40,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A quoted NUL ends the message as a character of code 0: no period.
         PeriodCase{"EndsInNul", std::string("'\0", 2), std::string("'\0", 2)},
         PeriodCase{"EndsBeyondAscii", "'\xD9\xA1'\xC3\xA9", "'\xD9\xA1'\xC3\xA9."}),
-    RowName());
+    test_support::RowName());
 
 struct TitleCase {
   const char* tag;
@@ -89,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"GreekCapitals", "/x/\xCE\x91\xCE\x92\xCE\x93", false,
                   "\xCE\x91\xCE\xB2\xCE\xB3"},
         TitleCase{"StrayBytesKept", "/x/A\xFF\x80Z", false, "A\xFF\x80z"}),
-    RowName());
+    test_support::RowName());
 
 }  // namespace
 }  // namespace madvik

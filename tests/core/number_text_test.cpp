@@ -25,13 +25,11 @@
 namespace madvik {
 namespace {
 
-using test_support::EverySeparator;
 using test_support::kExtendedMax;
 using test_support::kExtendedMin;
 using test_support::kExtendedTrueMin;
 using test_support::kSeparators;
 using test_support::PrintTo;
-using test_support::RowName;
 using test_support::SameExtended;
 using test_support::WithSeparator;
 
@@ -112,8 +110,7 @@ const ParseCase kParseCases[] = {
     {"TwentyDigitInteger", "12345678901234567890123", 0xa.750ad939d9c5091p+70L},
 };
 
-class ParseNumberTextTest
-    : public ::testing::TestWithParam<std::tuple<ParseCase, DecimalSeparator>> {};
+class ParseNumberTextTest : public test_support::SeparatorTableTest<ParseCase> {};
 
 TEST_P(ParseNumberTextTest, ReadsValueOrRefusesWithQuotedText) {
   const auto& [c, separator] = GetParam();
@@ -147,7 +144,8 @@ TEST_P(ParseNumberTextTest, OtherSeparatorsRefuseOrAgree) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseNumberTextTest, EverySeparator(kParseCases), RowName());
+INSTANTIATE_TEST_SUITE_P(Table, ParseNumberTextTest, test_support::EverySeparator(kParseCases),
+                         test_support::RowName());
 
 TEST(ParseNumberText, SeventeenPointFiveWithCommaIsRefusedNotReadAsSeventeen) {
   EXPECT_THROW(ParseNumberText("17.5", DecimalSeparator::Comma()), EConvertError);
@@ -213,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "1.8225997659412373012642029668097099081995254078467816718604902180633e-4951",
                      0.0L},
         LongTextCase{"NineteenNines", "9999999999999999999.5", 0x8.ac7230489e8p+60L}),
-    RowName());
+    test_support::RowName());
 
 TEST(ParseNumberText, ErrorMessageQuotesTheTextUnchanged) {
   EXPECT_EQ("'' is not a valid floating point value", ConvertErrorMessage(""));
@@ -262,8 +260,7 @@ struct FormatCase {
   const char* pattern;
 };
 
-class FormatResultNumberTest
-    : public ::testing::TestWithParam<std::tuple<FormatCase, DecimalSeparator>> {};
+class FormatResultNumberTest : public test_support::SeparatorTableTest<FormatCase> {};
 
 TEST_P(FormatResultNumberTest, PrintsFourSignificantDigits) {
   const auto& [c, separator] = GetParam();
@@ -301,7 +298,8 @@ const FormatCase kFormatCases[] = {
     {"NotANumber", NAN, "NAN"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, FormatResultNumberTest, EverySeparator(kFormatCases), RowName());
+INSTANTIATE_TEST_SUITE_P(Table, FormatResultNumberTest, test_support::EverySeparator(kFormatCases),
+                         test_support::RowName());
 
 TEST(ResultLine, JoinsPrefixNumberAndSuffixWithNothingBetween) {
   EXPECT_EQ("The grasp of a breast will make about 110,5cm.",

@@ -15,9 +15,7 @@
 namespace madvik {
 namespace {
 
-using test_support::EverySeparator;
 using test_support::PrintTo;
-using test_support::RowName;
 using test_support::WithSeparator;
 
 struct PresetCase {
@@ -42,7 +40,7 @@ const PresetCase kPresetCases[] = {
     {"Type", Option::kType, EnergyField::kGoalOffset, "314"},
 };
 
-class PresetTest : public ::testing::TestWithParam<std::tuple<PresetCase, DecimalSeparator>> {};
+class PresetTest : public test_support::SeparatorTableTest<PresetCase> {};
 
 TEST_P(PresetTest, WritesItsTextIntoItsField) {
   const auto& [c, separator] = GetParam();
@@ -50,7 +48,8 @@ TEST_P(PresetTest, WritesItsTextIntoItsField) {
   EXPECT_EQ(CoefficientText(c.option, separator), WithSeparator(c.text, separator));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PresetTest, EverySeparator(kPresetCases), RowName());
+INSTANTIATE_TEST_SUITE_P(Table, PresetTest, test_support::EverySeparator(kPresetCases),
+                         test_support::RowName());
 
 // What an option writes, Go must read back with the same separator and use as that number.
 TEST(PresetRoundTrip, EveryTextReadsBackWithTheSeparatorItWasWrittenWith) {

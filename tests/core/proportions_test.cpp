@@ -13,9 +13,7 @@
 namespace madvik {
 namespace {
 
-using test_support::EverySeparator;
 using test_support::PrintTo;
-using test_support::RowName;
 using test_support::WithSeparator;
 
 // Texts and numbers are patterns: '#' is the separator in use (table_rows.h).
@@ -66,8 +64,7 @@ const char* Suffix(std::size_t line) {
   return line == 1 ? "cm." : " cm.";
 }
 
-class ProportionsTest
-    : public ::testing::TestWithParam<std::tuple<ProportionCase, DecimalSeparator>> {};
+class ProportionsTest : public test_support::SeparatorTableTest<ProportionCase> {};
 
 TEST_P(ProportionsTest, MakesTheEightLinesInOrder) {
   const auto& [c, separator] = GetParam();
@@ -79,7 +76,8 @@ TEST_P(ProportionsTest, MakesTheEightLinesInOrder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ProportionsTest, EverySeparator(kProportionCases), RowName());
+INSTANTIATE_TEST_SUITE_P(Table, ProportionsTest, test_support::EverySeparator(kProportionCases),
+                         test_support::RowName());
 
 struct FailureCase {
   const char* tag;
@@ -87,8 +85,7 @@ struct FailureCase {
   bool overflow;  // otherwise a conversion error
 };
 
-class ProportionFailureTest
-    : public ::testing::TestWithParam<std::tuple<FailureCase, DecimalSeparator>> {};
+class ProportionFailureTest : public test_support::SeparatorTableTest<FailureCase> {};
 
 // All or none: a failure produces no line at all, so the window keeps every line it showed.
 TEST_P(ProportionFailureTest, RaisesBeforeAnyLine) {
@@ -111,7 +108,8 @@ const FailureCase kFailureCases[] = {
     {"ChestJustBeyondDouble", "3E307", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ProportionFailureTest, EverySeparator(kFailureCases), RowName());
+INSTANTIATE_TEST_SUITE_P(Table, ProportionFailureTest, test_support::EverySeparator(kFailureCases),
+                         test_support::RowName());
 
 }  // namespace
 }  // namespace madvik

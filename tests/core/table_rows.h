@@ -60,6 +60,10 @@ inline std::string SeparatorName(DecimalSeparator separator) {
   }
 }
 
+// A table test whose rows run with every separator: GetParam() is (row, separator).
+template <typename Row>
+class SeparatorTableTest : public ::testing::TestWithParam<std::tuple<Row, DecimalSeparator>> {};
+
 // Every row of a table with every separator.
 template <typename Rows>
 auto EverySeparator(const Rows& rows) {
