@@ -34,6 +34,7 @@
 #include "extended_long_double.h"
 #include "number_printing.h"
 #include "number_reading.h"
+#include "separator_patterns.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ using madvik::DecimalSeparator;
 using madvik::EConvertError;
 using madvik::Extended;
 
-const DecimalSeparator kSeparators[] = {DecimalSeparator::Comma(), DecimalSeparator::Period(),
-                                        DecimalSeparator(U'\u066B')};
+using madvik::test_support::kSeparators;
 
 // ---------------------------------------------------------------------------------------------
 // Reporting

@@ -3,14 +3,10 @@
 
 #pragma once
 
-// What every core table shares. A row writes the decimal separator as '#' and runs once with
-// each separator a user may have, so a row that reads right with a comma must read the same with
-// a period and with the Arabic separator U+066B:
-//   WithSeparator("17#5", Comma())   -> "17,5"      WithSeparator("17#5", Period()) -> "17.5"
-// '~' stands for a separator other than the one in use, the next one in kSeparators, for rows
-// about a text typed with the wrong separator:
-//   WithSeparator("17~5", Comma())   -> "17.5"      WithSeparator("17~5", Period()) -> "17\u066B5"
-// Rows carry a unique tag, which names the test and is what a failure prints of the row.
+// What every core table shares. A row writes the decimal separator as '#' (separator_patterns.h)
+// and runs once with each separator a user may have, so a row that reads right with a comma must
+// read the same with a period and with the Arabic separator U+066B. Rows carry a unique tag,
+// which names the test and is what a failure prints of the row.
 
 #include <gtest/gtest.h>
 
@@ -20,45 +16,9 @@
 #include <tuple>
 
 #include "decimal_separator.h"
+#include "separator_patterns.h"
 
 namespace madvik::test_support {
-
-inline constexpr DecimalSeparator kSeparators[] = {
-    DecimalSeparator::Comma(), DecimalSeparator::Period(), DecimalSeparator(U'\u066B')};
-
-inline DecimalSeparator AnotherSeparator(DecimalSeparator separator) {
-  for (std::size_t i = 0; i < std::size(kSeparators); ++i) {
-    if (kSeparators[i] == separator) return kSeparators[(i + 1) % std::size(kSeparators)];
-  }
-  return DecimalSeparator::Comma();
-}
-
-inline std::string WithSeparator(std::string_view pattern, DecimalSeparator separator) {
-  std::string text;
-  for (const char c : pattern) {
-    if (c == '#') {
-      text += separator.Utf8();
-    } else if (c == '~') {
-      text += AnotherSeparator(separator).Utf8();
-    } else {
-      text += c;
-    }
-  }
-  return text;
-}
-
-inline std::string SeparatorName(DecimalSeparator separator) {
-  switch (separator.CodePoint()) {
-    case U',':
-      return "Comma";
-    case U'.':
-      return "Period";
-    case U'\u066B':
-      return "Arabic";
-    default:
-      return "U" + std::to_string(static_cast<unsigned long>(separator.CodePoint()));
-  }
-}
 
 // A table test whose rows run with every separator: GetParam() is (row, separator).
 template <typename Row>

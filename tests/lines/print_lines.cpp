@@ -32,13 +32,13 @@
 #include "extended_long_double.h"
 #include "number_text.h"
 #include "proportions.h"
+#include "separator_patterns.h"
 
 namespace {
 
 using madvik::DecimalSeparator;
-
-const DecimalSeparator kSeparators[] = {DecimalSeparator::Comma(), DecimalSeparator::Period(),
-                                        DecimalSeparator(U'\u066B')};
+using madvik::test_support::kSeparators;
+using madvik::test_support::WithSeparator;
 
 // ---------------------------------------------------------------------------------------------
 // Inputs: written with '#' for the separator
@@ -160,18 +160,6 @@ const EnergyInput kEnergyInputs[] = {
     {"1", "1", "1", "1E400"},
 };
 
-std::string WithSeparator(std::string_view pattern, DecimalSeparator separator) {
-  std::string text;
-  for (const char c : pattern) {
-    if (c == '#') {
-      text += separator.Utf8();
-    } else {
-      text += c;
-    }
-  }
-  return text;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Seeded random inputs. mt19937_64 is fully specified by the standard and only its raw output is
 // used (distributions may differ between standard libraries), so every build draws the same.
@@ -242,7 +230,8 @@ std::string Hex(std::uint64_t value) {
 // print as a zero of their sign; nothing a double can keep lies that low.
 std::string ExactBits(const madvik::Extended& value) {
   long double wide = madvik::test_support::ToLongDouble(value);
-  if (std::fabs(wide) < madvik::test_support::kExtendedMin) wide = std::signbit(wide) ? -0.0L : 0.0L;
+  if (std::fabs(wide) < madvik::test_support::kExtendedMin)
+    wide = std::signbit(wide) ? -0.0L : 0.0L;
   const std::string sign = std::signbit(wide) ? "-" : "+";
   if (std::isnan(wide)) return "nan";
   if (std::isinf(wide)) return sign + "inf";
