@@ -3,6 +3,9 @@
 
 # Facts about the program fixed when it is built: where its links lead and how desktops know it.
 
+# The release as the program names it (--version, the window's caption, the manual page): 3.0.
+set(MADVIK_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
+
 # Where the three links of the window lead.
 set(MADVIK_SITE_HOST "madvik.example.org" CACHE STRING
   "Host of the program's web site (home page and update page)")

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 
 # Installs the calculator the way Linux desktops expect it (program, menu entry, icons, AppStream
-# metainfo) and makes a Debian package of that installation with `cpack -G DEB`.
+# metainfo, manual page) and makes a Debian package of that installation with `cpack -G DEB`.
 #
 # Included from the top-level CMakeLists.txt once the `madvik` program target exists.
 
@@ -16,8 +16,8 @@ set(MADVIK_PACKAGE_MAINTAINER "${MADVIK_DEVELOPER_NAME} <${MADVIK_MAIL_ADDRESS}>
 # The program is MIT licensed (LICENSE at the root); software centres show this expression.
 set(MADVIK_PROJECT_LICENSE "MIT" CACHE STRING
   "SPDX licence expression of the program, for the AppStream metainfo")
-# Date of the release named by the project version; update both together.
-set(MADVIK_RELEASE_DATE "2026-12-22")
+# The manual page, the changelog and the copyright notice; sets MADVIK_RELEASE_DATE.
+include(${CMAKE_CURRENT_LIST_DIR}/Documentation.cmake)
 
 set(madvik_linux_dir "${PROJECT_SOURCE_DIR}/resources/linux")
 set(madvik_generated_dir "${PROJECT_BINARY_DIR}/linux")

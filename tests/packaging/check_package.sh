@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from a build tree and checks that it carries what a desktop needs: the
 # program, its menu entry, its icons and its AppStream metainfo, each valid for the tools that
-# desktops and software centres use, and Depends worked out from the linked Qt libraries.
+# desktops and software centres use, and Depends worked out from the linked Qt libraries; and what
+# Debian asks of every package: a copyright file, a changelog and a manual page that man renders
+# without a warning, with lintian finding no error and no warning in the whole.
 #
 #   check_package.sh CPACK BUILD_DIR APP_ID
 #
@@ -24,7 +26,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-for tool in "$cpack" dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli file; do
+for tool in "$cpack" dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli file lintian man; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "FAIL: '$tool' is not installed (scripts/setup installs it)" >&2
     exit 1
@@ -64,6 +66,9 @@ expected_paths=(
   "/usr/share/icons/hicolor/32x32/apps/$app_id.png"
   "/usr/share/icons/hicolor/256x256/apps/$app_id.png"
   "/usr/share/metainfo/$app_id.metainfo.xml"
+  /usr/share/man/man1/madvik.1.gz
+  /usr/share/doc/madvik/copyright
+  /usr/share/doc/madvik/changelog.gz
 )
 for path in "${expected_paths[@]}"; do
   grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
@@ -135,8 +140,36 @@ if [ -f "$metainfo" ]; then
   grep -q '<screenshot type="default">' "$metainfo" || fail "the metainfo has no screenshot"
 fi
 
+# --- Debian's own checks ---
+# lintian's errors and warnings fail; its informational tags are shown for whoever reads the log.
+lintian_output=$(lintian --fail-on error,warning --info --display-info "$package" 2>&1) ||
+  fail "lintian refuses the package: $lintian_output"
+echo "$lintian_output"
+lintian_remarks=$(grep -E '^[EW]: ' <<<"$lintian_output" || true)
+[ -z "$lintian_remarks" ] || fail "lintian has errors or warnings: $lintian_remarks"
+
+manual_page=$root/usr/share/man/man1/madvik.1.gz
+if [ -f "$manual_page" ]; then
+  # The page as a terminal 80 columns wide shows it; groff's warnings go to stderr.
+  if ! MANWIDTH=80 man --warnings -l "$manual_page" >"$work/manual.txt" 2>"$work/man-warnings"; then
+    fail "man cannot render madvik.1: $(cat "$work/man-warnings")"
+  fi
+  [ ! -s "$work/man-warnings" ] || fail "man warns on madvik.1: $(cat "$work/man-warnings")"
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES "REPORTING BUGS"; do
+    grep -qx "$section" "$work/manual.txt" || fail "the manual page has no $section section"
+  done
+  # Every option the program's --help lists is described in the manual page too.
+  help_options=$("$root/usr/bin/madvik" --help | sed -n 's/^  \(-[-a-z]*\) .*/\1/p')
+  [ -n "$help_options" ] || fail "madvik --help lists no option"
+  for option in $help_options; do
+    grep -qE "^ {7}$option( |$)" "$work/manual.txt" ||
+      fail "the manual page does not describe $option, which madvik --help lists"
+  done
+fi
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2
   exit 1
 fi
-echo "The package carries the program, its menu entry, both icons and valid metainfo."
+echo "The package carries the program, its menu entry, both icons, valid metainfo, its copyright,"
+echo "changelog and manual page, and lintian finds no error and no warning."
