@@ -13,11 +13,13 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 
+#include "form_layout.h"
 #include "startup_show.h"
 #include "window_font.h"
 #include "window_test_support.h"
@@ -87,6 +89,9 @@ class FitTest : public QObject {
 
   void windowTakesItsOwnFontWhateverTheDesktopPrefers();
   void designedGeometryHoldsWithoutScrollBars();
+  void optionGrowsOnlyIntoFreeRoom_data();
+  void optionGrowsOnlyIntoFreeRoom();
+  void optionStopsAtTheNextControlAndThePanelEdge();
   void captionsShowWhole_data();
   void captionsShowWhole();
   void realisticResultLinesShowWhole_data();
@@ -149,6 +154,49 @@ void FitTest::designedGeometryHoldsWithoutScrollBars() {
   QCOMPARE(form_->frameGeometry().size(), QSize(615, 373));
   QVERIFY(!form_->ScrollBox->horizontalScrollBar()->isVisible());
   QVERIFY(!form_->ScrollBox->verticalScrollBar()->isVisible());
+}
+
+void FitTest::optionGrowsOnlyIntoFreeRoom_data() {
+  QTest::addColumn<int>("left");
+  QTest::addColumn<int>("designed");
+  QTest::addColumn<int>("hint");
+  QTest::addColumn<int>("limit");
+  QTest::addColumn<int>("width");
+  QTest::newRow("caption fits: as designed") << 8 << 73 << 60 << 112 << 73;
+  QTest::newRow("caption needs more: its hint") << 208 << 57 << 72 << 295 << 72;
+  QTest::newRow("stops at the next control") << 8 << 73 << 120 << 112 << 104;
+  QTest::newRow("stops at the panel's inner edge") << 208 << 57 << 99 << 295 << 87;
+  QTest::newRow("designed past the next control: never narrower") << 112 << 97 << 110 << 208 << 97;
+}
+
+void FitTest::optionGrowsOnlyIntoFreeRoom() {
+  QFETCH(int, left);
+  QFETCH(int, designed);
+  QFETCH(int, hint);
+  QFETCH(int, limit);
+  QFETCH(int, width);
+  QCOMPARE(OptionWidthForCaption(left, designed, hint, limit), width);
+}
+
+void FitTest::optionStopsAtTheNextControlAndThePanelEdge() {
+  QFrame panel;
+  panel.setFrameShape(QFrame::Box);
+  panel.setFrameShadow(QFrame::Raised);
+  panel.setGeometry(0, 0, 297, 41);
+  QRadioButton first("A caption much too long for its place", &panel);
+  first.setGeometry(8, 8, 40, 17);
+  QRadioButton below("Not in its row", &panel);
+  below.setGeometry(60, 30, 10, 9);
+  QRadioButton next("Next", &panel);
+  next.setGeometry(120, 8, 80, 17);
+  QRadioButton last("Another caption far too long to fit", &panel);
+  last.setGeometry(208, 8, 30, 17);
+  FitOptionsToCaptions(&panel);
+  QCOMPARE(first.geometry(), QRect(8, 8, 112, 17));
+  QCOMPARE(last.geometry(), QRect(208, 8, panel.contentsRect().right() + 1 - 208, 17));
+  // One whose caption fits keeps its designed width.
+  QVERIFY(next.sizeHint().width() <= 80);
+  QCOMPARE(next.geometry(), QRect(120, 8, 80, 17));
 }
 
 void FitTest::captionsShowWhole_data() {
