@@ -233,6 +233,9 @@ void FormTest::panelsAndFontFollowTheDesign() {
   if (QFontDatabase::families().contains("MS Sans Serif")) {
     QCOMPARE(QFontInfo(font).family(), QString("MS Sans Serif"));
   }
+  // The family this run's desktop leaves the window: its own, or without it the desktop's.
+  const QString expected_family = qEnvironmentVariable("MADVIK_TEST_WINDOW_FAMILY");
+  if (!expected_family.isEmpty()) QCOMPARE(QFontInfo(font).family(), expected_family);
   QVERIFY(form_->Label1->font().bold());
   QVERIFY(form_->Label7->font().bold());
   QVERIFY(!form_->Label11->font().bold());
