@@ -6,11 +6,9 @@
 #include <QApplication>
 #include <span>
 
-#include "application.h"
 #include "command_line.h"
-#include "madvik.h"
 #include "no_display.h"
-#include "startup_show.h"
+#include "start.h"
 
 int main(int argc, char* argv[]) {
   // --help, --version and mistakes are answered before Qt looks for a display.
@@ -22,9 +20,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   no_display_guard.Release();
   QGuiApplication::setDesktopFileName(QStringLiteral(MADVIK_APP_ID));
-  madvik::window::InitializeApplication();
-  TForm1 form;
-  madvik::window::ShowAtStart(form, TForm1::DesignedFrame());
+  const auto form = madvik::window::StartMainWindow();
   application.exec();
   return 0;
 }

@@ -20,6 +20,7 @@
 //   protein calories overflow                           -> daily calories, protein
 //   offset refused, goal calories overflow              -> the first three lines
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -33,6 +34,7 @@ enum class EnergyField {
   kProteinCoefficient,  // grams of protein per kilogram of body weight per day
   kGoalOffset,          // calories per day added for the goal
 };
+inline constexpr std::size_t kEnergyFieldCount = 4;
 
 enum class EnergyLine {
   kDailyCalories,
@@ -40,6 +42,7 @@ enum class EnergyLine {
   kProteinCalories,
   kGoalCalories,
 };
+inline constexpr std::size_t kEnergyLineCount = 4;
 
 using ReadEnergyField = std::function<std::string(EnergyField)>;
 using WriteEnergyLine = std::function<void(EnergyLine, const std::string&)>;

@@ -3,9 +3,10 @@
 
 #include "keyboard.h"
 
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QList>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace madvik::window {
@@ -31,6 +32,16 @@ QList<QWidget*> SiblingsInTabOrder(QWidget* widget) {
     if (next->parentWidget() == parent && IsControl(next)) siblings.append(next);
   }
   return siblings;
+}
+
+// A panel is a plain frame; labels and scrolled areas are frames of other kinds.
+bool IsPanel(const QWidget* widget) {
+  return widget->metaObject() == &QFrame::staticMetaObject;
+}
+
+bool WalksByArrows(const QWidget* widget) {
+  return qobject_cast<const QPushButton*>(widget) != nullptr ||
+         qobject_cast<const QRadioButton*>(widget) != nullptr || IsPanel(widget);
 }
 
 }  // namespace
@@ -72,6 +83,12 @@ QWidget* ArrowKeyTarget(QWidget* from, bool forward) {
   if (index < 0 || siblings.size() < 2) return nullptr;
   const qsizetype step = forward ? 1 : siblings.size() - 1;
   return siblings.at((index + step) % siblings.size());
+}
+
+QList<QWidget*> ControlsWalkedByArrows(const QWidget* parent) {
+  QList<QWidget*> controls = parent->findChildren<QWidget*>();
+  controls.removeIf([](const QWidget* widget) { return !WalksByArrows(widget); });
+  return controls;
 }
 
 void UpdateOptionTabStop(QRadioButton* option) {

@@ -7,6 +7,7 @@
 // dialogs behave: arrow keys walk among the controls that share a parent, Enter presses the
 // focused push button, and an option is a tab stop only while it is checked.
 
+#include <QList>
 #include <QString>
 
 class QKeyEvent;
@@ -33,6 +34,10 @@ QString TypedCharacters(const QKeyEvent& event);
 // The next (or previous) control in tab order among those with the same parent, wrapping round
 // and regardless of tab stops; labels and pictures are not controls. nullptr when alone.
 QWidget* ArrowKeyTarget(QWidget* from, bool forward);
+
+// The controls below parent that hand arrow keys on to a sibling: push buttons, options and
+// panels. Edit fields keep the arrows for their caret; labels and pictures take no focus.
+QList<QWidget*> ControlsWalkedByArrows(const QWidget* parent);
 
 // Tab stops at an option only while it is checked; a click still focuses it.
 void UpdateOptionTabStop(QRadioButton* option);

@@ -3,13 +3,12 @@
 
 #include "madvik.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QUrl>
 #include <array>
 
+#include "accessibility.h"
 #include "application.h"
 #include "energy.h"
 #include "form_layout.h"
@@ -64,82 +63,23 @@ void OpenInShell(const QString& address) {
   QDesktopServices::openUrl(QUrl(address));
 }
 
-// The twelve result lines, top to bottom: the eight proportions, then the four energy lines.
-std::array<QLabel*, 12> ResultLabels() {
-  return {Form1->label3,  Form1->Label4,  Form1->Label14, Form1->Label15,
-          Form1->Label16, Form1->Label17, Form1->Label18, Form1->Label19,
-          Form1->Label6,  Form1->Label8,  Form1->Label9,  Form1->Label10};
+// Each enumeration's controls are listed in the order of its values and found by position.
+template <typename Enum>
+constexpr std::size_t Position(Enum value) {
+  return static_cast<std::size_t>(value);
 }
 
 QLabel* EnergyLabel(madvik::EnergyLine line) {
-  return ResultLabels()[madvik::kProportionLineCount + static_cast<std::size_t>(line)];
+  return Form1->ResultLabels()[madvik::kProportionLineCount + Position(line)];
+}
+
+// The fields the energy calculation reads, in the order of madvik::EnergyField.
+std::array<QLineEdit*, madvik::kEnergyFieldCount> EnergyEdits() {
+  return {Form1->Edit1, Form1->Edit4, Form1->Edit3, Form1->Edit5};
 }
 
 QLineEdit* EnergyEdit(madvik::EnergyField field) {
-  switch (field) {
-    case madvik::EnergyField::kWeight:
-      return Form1->Edit1;
-    case madvik::EnergyField::kBodyTypeFactor:
-      return Form1->Edit4;
-    case madvik::EnergyField::kProteinCoefficient:
-      return Form1->Edit3;
-    case madvik::EnergyField::kGoalOffset:
-      return Form1->Edit5;
-  }
-  return nullptr;
-}
-
-// The banner opens the home page when clicked, so screen readers offer it as a link that can be
-// pressed. It stays out of the tab order: pressing it through assistive technology needs no focus.
-class BannerLinkAccessible : public QAccessibleWidget {
- public:
-  explicit BannerLinkAccessible(ClickableImage* banner)
-      : QAccessibleWidget(banner, QAccessible::Link) {}
-
-  QAccessible::State state() const override {
-    QAccessible::State link_state = QAccessibleWidget::state();
-    link_state.linked = true;
-    return link_state;
-  }
-
-  QStringList actionNames() const override {
-    QStringList names = QAccessibleWidget::actionNames();
-    if (widget()->isEnabled()) names.prepend(pressAction());
-    return names;
-  }
-
-  void doAction(const QString& action_name) override {
-    // Pressing goes the way of a mouse click, through the same handler.
-    if (action_name == pressAction() && widget()->isEnabled()) {
-      emit static_cast<ClickableImage*>(widget())->clicked();
-      return;
-    }
-    QAccessibleWidget::doAction(action_name);
-  }
-};
-
-// Plain panels read as nothing in particular; the ones holding a group of options, marked so in
-// the window definition, announce as a group under their heading's words.
-bool IsOptionGroupPanel(QObject* object) {
-  return qobject_cast<QFrame*>(object) != nullptr && object->property("optionGroup").toBool();
-}
-
-QAccessibleInterface* WindowAccessibleInterface(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String("ClickableImage")) {
-    return new BannerLinkAccessible(static_cast<ClickableImage*>(object));
-  }
-  if (class_name == QLatin1String("QFrame") && IsOptionGroupPanel(object)) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
-  }
-  return nullptr;
-}
-
-void InstallAccessibleInterfaces() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&WindowAccessibleInterface);
-    return true;
-  }();
-  (void)installed;
+  return EnergyEdits()[Position(field)];
 }
 
 }  // namespace
@@ -147,7 +87,7 @@ void InstallAccessibleInterfaces() {
 void CalculateProportions() {
   const madvik::ProportionLines lines = madvik::CalculateProportions(
       Form1->Edit2->text().toStdString(), Form1->CurrentDecimalSeparator());
-  const auto labels = ResultLabels();
+  const auto labels = Form1->ResultLabels();
   for (std::size_t i = 0; i < lines.size(); ++i) WriteLine(labels[i], lines[i]);
 }
 
@@ -162,7 +102,7 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), separator_(madvik::window::SystemDecimalSeparator()) {
   InitializeWindowResources();
   // Before the components exist, so that no screen reader meets them in their plain form.
-  InstallAccessibleInterfaces();
+  madvik::window::InstallAccessibleInterfaces();
   // Set before the components exist, so that they are created in it: no other font is looked up
   // or loaded for them.
   setFont(madvik::window::DesignedWindowFont(ScreenDotsPerInch()));
@@ -179,6 +119,11 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
+}
+
+std::array<QLabel*, TForm1::kResultLineCount> TForm1::ResultLabels() const {
+  return {label3,  Label4,  Label14, Label15, Label16, Label17,
+          Label18, Label19, Label6,  Label8,  Label9,  Label10};
 }
 
 void TForm1::ApplyDesignedFont() {
@@ -247,11 +192,9 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::WatchKeys() {
-  const QList<QWidget*> watched = {
-      Button1,      Button2,      Button3,      Panel1,       Panel2,       Panel3,
-      Panel4,       Panel5,       RadioButton1, RadioButton2, RadioButton3, RadioButton4,
-      RadioButton5, RadioButton6, RadioButton7, RadioButton8, RadioButton9};
-  for (QWidget* widget : watched) widget->installEventFilter(this);
+  for (QWidget* control : madvik::window::ControlsWalkedByArrows(Canvas)) {
+    control->installEventFilter(this);
+  }
   // Keys a field leaves unused (Up and Down, Page Down) would otherwise reach the scrolled area
   // and move it; the window scrolls by its scroll bars only.
   ScrollBox->installEventFilter(this);
@@ -274,7 +217,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     button->click();
     return true;
   }
-  if (button == Button1) DeliverTypedCharacters(button, madvik::window::TypedCharacters(key));
+  if (button == Button1) RunGoKeyPress(button, madvik::window::TypedCharacters(key));
   // Space and the rest go on to the button as usual.
   return false;
 }
@@ -291,9 +234,14 @@ void TForm1::MoveFocusByArrow(QWidget* from, bool forward) {
   }
 }
 
-void TForm1::DeliverTypedCharacters(QObject* sender, const QString& characters) {
+void TForm1::RunGoKeyPress(QObject* sender, const QString& characters) {
   for (QChar character : characters) {
-    RunEventHandler([this, sender, character]() mutable { Button1KeyPress(sender, character); });
+    RunEventHandler([this, sender, character] {
+      QChar verdict = character;
+      Button1KeyPress(sender, verdict);
+      // Passed on or dropped, a character shows no effect on a push button, so the verdict is
+      // left unused; the key itself still reaches the button, which is how Space presses it.
+    });
   }
 }
 

@@ -13,9 +13,13 @@
 //   Panel1 eight proportion lines      Panel2 four energy lines
 
 #include <QMainWindow>
+#include <array>
+#include <cstddef>
 
 #include "decimal_separator.h"
+#include "energy.h"
 #include "presets.h"
+#include "proportions.h"
 #include "ui_madvik.h"
 
 class TForm1 : public QMainWindow, public Ui::TForm1 {
@@ -25,8 +29,15 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
+  static constexpr std::size_t kResultLineCount =
+      madvik::kProportionLineCount + madvik::kEnergyLineCount;
+
   // Where the window's outer frame opens and how large it is.
   static QRect DesignedFrame() { return QRect(373, 29, 615, 373); }
+
+  // The result lines top to bottom: the proportions, then the energy lines in the order of
+  // madvik::EnergyLine.
+  std::array<QLabel*, kResultLineCount> ResultLabels() const;
 
   // The separator numbers are read and written with; the user's regional one.
   madvik::DecimalSeparator CurrentDecimalSeparator() const { return separator_; }
@@ -39,7 +50,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   void N3Click();
   void N4Click();
 
-  // Characters typed while the Go button has the focus; a character set to null is dropped.
+  // Characters typed while the Go button has the focus. Its verdict, the character passed on or
+  // set to null, shows nowhere: a push button does nothing with a character either way.
   void Button1KeyPress(QObject* sender, QChar& key);
 
   // Options: each writes its coefficient text when it becomes checked.
@@ -73,7 +85,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
   void BindOption(QRadioButton* option, void (TForm1::*handler)());
   void MoveFocusByArrow(QWidget* from, bool forward);
-  void DeliverTypedCharacters(QObject* sender, const QString& characters);
+  void RunGoKeyPress(QObject* sender, const QString& characters);
   void WriteCoefficient(madvik::Option option);
 
   madvik::DecimalSeparator separator_;

@@ -5,16 +5,13 @@
 
 #include <QApplication>
 
-#include "application.h"
 #include "first_frame.h"
-#include "madvik.h"
-#include "startup_show.h"
+#include "start.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  madvik::window::InitializeApplication();
-  TForm1 form;
-  ReportFirstFrameAndQuit(form);
-  madvik::window::ShowAtStart(form, TForm1::DesignedFrame());
+  const auto form = madvik::window::StartMainWindow();
+  // The first frame is painted from the event loop, so watching for it from here misses none.
+  ReportFirstFrameAndQuit(*form);
   return application.exec();
 }

@@ -14,15 +14,6 @@
 
 using namespace madvik::window::testing;
 
-namespace {
-
-QList<QLabel*> ResultLabels(const TForm1& form) {
-  return {form.label3,  form.Label4,  form.Label14, form.Label15, form.Label16, form.Label17,
-          form.Label18, form.Label19, form.Label6,  form.Label8,  form.Label9,  form.Label10};
-}
-
-}  // namespace
-
 class AccessibilityTest : public QObject {
   Q_OBJECT
 
@@ -210,7 +201,7 @@ void AccessibilityTest::bannerIsALinkThatOpensTheHomePageAndTakesNoFocus() {
 
 void AccessibilityTest::emptyResultLinesAnnounceNothing() {
   Open(CommaLocale());
-  for (QLabel* line : ResultLabels(*form_)) {
+  for (QLabel* line : form_->ResultLabels()) {
     QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(line);
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->role(), QAccessible::StaticText);
@@ -237,19 +228,16 @@ void AccessibilityTest::resultLinesReadAsTheirText() {
   QFETCH(QString, weight);
   QFETCH(QStringList, options);
   Open(locale);
-  TypeInto(form_->Edit2, wrist);
-  TypeInto(form_->Edit1, weight);
-  for (const QString& option : options) Choose(form_->findChild<QRadioButton*>(option));
-  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  QCOMPARE(GoWith(*form_, wrist, weight, options).size(), 0);
 
-  for (QLabel* line : ResultLabels(*form_)) {
+  for (QLabel* line : form_->ResultLabels()) {
     QVERIFY2(!line->text().isEmpty(), qPrintable(line->objectName()));
     QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), line->text());
   }
 
   // Cleared, the lines go back to announcing nothing.
   QTest::mouseClick(form_->Button2, Qt::LeftButton);
-  for (QLabel* line : ResultLabels(*form_)) {
+  for (QLabel* line : form_->ResultLabels()) {
     QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), QString());
   }
 }

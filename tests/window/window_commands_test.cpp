@@ -6,13 +6,11 @@
 // a change of regional settings while the window is open.
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QScreen>
 #include <QTest>
 #include <QUrl>
 
-#include "application.h"
 #include "regional_settings.h"
 #include "window_test_support.h"
 
@@ -103,7 +101,6 @@ class CommandsTest : public QObject {
 void CommandsTest::initTestCase() {
   // Closing the window is under test; the test program itself goes on.
   QApplication::setQuitOnLastWindowClosed(false);
-  InitializeApplication();
 }
 
 void CommandsTest::cleanup() {
@@ -182,11 +179,7 @@ void CommandsTest::everydayUse() {
   QFETCH(QStringList, options);
   QFETCH(QStringList, lines);
   OpenWith(locale);
-  TypeInto(form_->Edit2, wrist);
-  TypeInto(form_->Edit1, weight);
-  for (const QString& option : options) Choose(form_->findChild<QRadioButton*>(option));
-  const auto boxes = CloseBoxesDuring([this] { Go(); });
-  QCOMPARE(boxes.size(), 0);
+  QCOMPARE(GoWith(*form_, wrist, weight, options).size(), 0);
   QCOMPARE(ResultLines(*form_), WithSeparator(lines, locale.decimalPoint()));
 }
 
@@ -195,7 +188,7 @@ void CommandsTest::failureShowsItsBoxAndKeepsTheLines_data() {
   QTest::addColumn<QString>("message");
   QTest::addColumn<QStringList>("lines");
   const QStringList before = EverydayLines();
-  const QStringList kept_energy = before.mid(8);
+  const QStringList kept_energy = before.mid(kProportionLines);
   const QStringList fifteen = WristFifteenLines();
   auto not_a_number = [](const QString& text) {
     return "'" + text + "' is not a valid floating point value.";
@@ -242,7 +235,7 @@ void CommandsTest::failureShowsItsBoxAndKeepsTheLines() {
   QCOMPARE(ResultLines(*form_), EverydayLines());
 
   QLineEdit* const edits[] = {form_->Edit2, form_->Edit1, form_->Edit3, form_->Edit4, form_->Edit5};
-  for (int i = 0; i < 5; ++i) TypeInto(edits[i], fields[i]);
+  for (qsizetype i = 0; i < fields.size(); ++i) TypeInto(edits[i], fields[i]);
   const auto boxes = CloseBoxesDuring([this] { Go(); });
   QCOMPARE(boxes.size(), 1);
   QCOMPARE(boxes[0].caption, QString("window_commands_test"));
@@ -278,9 +271,7 @@ void CommandsTest::megabyteInAFieldGivesABoxThatFitsTheScreen() {
   TypeInto(form_->Edit2, "17");
   auto* edit = form_->findChild<QLineEdit*>(field);
   const QString pasted = "1" + QString(1 << 20, u'x') + "9";
-  QApplication::clipboard()->setText(pasted);
-  TypeInto(edit, "");
-  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  PasteInto(edit, pasted);
   QCOMPARE(edit->text(), pasted);
 
   const auto boxes = CloseBoxesDuring([this] { Go(); }, Qt::Key(close_key));
@@ -316,7 +307,7 @@ void CommandsTest::clearEmptiesMeasurementsAndLinesOnly() {
   }
   QVERIFY(form_->Edit1->text().isEmpty());
   QVERIFY(form_->Edit2->text().isEmpty());
-  QCOMPARE(ResultLines(*form_), QStringList(12, QString()));
+  QCOMPARE(ResultLines(*form_), EmptyResultLines());
   QCOMPARE(form_->Edit3->text(), QString("1,2"));
   QCOMPARE(form_->Edit4->text(), QString("17"));
   QCOMPARE(form_->Edit5->text(), QString("-497"));
@@ -328,7 +319,7 @@ void CommandsTest::clearEmptiesMeasurementsAndLinesOnly() {
   TypeInto(form_->Edit2, "15");
   TypeInto(form_->Edit1, "80");
   Go();
-  QCOMPARE(ResultLines(*form_), WristFifteenLines() + EverydayLines().mid(8));
+  QCOMPARE(ResultLines(*form_), WristFifteenLines() + EverydayLines().mid(kProportionLines));
 }
 
 void CommandsTest::exitClosesWithoutAsking_data() {
@@ -374,30 +365,29 @@ void CommandsTest::goFromTheMenuIsGo() {
 void CommandsTest::keysOnTheGoButton_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-  QTest::addColumn<int>("lines_written");
+  QTest::addColumn<qsizetype>("lines_written");
   QTest::newRow("enter runs both calculations")
-      << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 12;
+      << int(Qt::Key_Return) << Qt::KeyboardModifiers() << kResultLines;
   QTest::newRow("keypad enter as well")
-      << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 12;
+      << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << kResultLines;
   QTest::newRow("shift and enter run the proportions only")
-      << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 8;
+      << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << kProportionLines;
   QTest::newRow("ctrl and enter type a line feed, which is dropped")
-      << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
-  QTest::newRow("space presses") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 12;
-  QTest::newRow("a digit does nothing") << int(Qt::Key_5) << Qt::KeyboardModifiers() << 0;
+      << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << qsizetype{0};
+  QTest::newRow("space presses") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << kResultLines;
+  QTest::newRow("a digit does nothing")
+      << int(Qt::Key_5) << Qt::KeyboardModifiers() << qsizetype{0};
 }
 
 void CommandsTest::keysOnTheGoButton() {
   QFETCH(int, key);
   QFETCH(Qt::KeyboardModifiers, modifiers);
-  QFETCH(int, lines_written);
+  QFETCH(qsizetype, lines_written);
   OpenWith(CommaLocale());
   EnterEveryday();
   form_->Button1->setFocus(Qt::TabFocusReason);
   QTest::keyClick(form_->Button1, Qt::Key(key), modifiers);
-  const QStringList expected =
-      EverydayLines().mid(0, lines_written) + QStringList(12 - lines_written, QString());
-  QCOMPARE(ResultLines(*form_), expected);
+  QCOMPARE(ResultLines(*form_), FirstLinesOnly(EverydayLines(), lines_written));
   QCOMPARE(form_->Edit1->text(), QString("80"));
 }
 
@@ -426,7 +416,7 @@ void CommandsTest::goKeyFilterTable() {
   QChar key = typed;
   form_->Button1KeyPress(form_->Button1, key);
   QCOMPARE(key, passes ? typed : QChar());
-  QCOMPARE(ResultLines(*form_), QStringList(12, QString()));
+  QCOMPARE(ResultLines(*form_), EmptyResultLines());
 }
 
 void CommandsTest::optionsWriteTheirCoefficients_data() {
@@ -491,7 +481,7 @@ void CommandsTest::optionsWriteTheirCoefficients() {
        {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5}) {
     if (other->objectName() != field) QVERIFY(other->text().isEmpty());
   }
-  QCOMPARE(ResultLines(*form_), QStringList(12, QString()));
+  QCOMPARE(ResultLines(*form_), EmptyResultLines());
   // Choosing a sibling unchecks it; the other groups are untouched.
   const QList<QAbstractButton*> siblings = radio->group()->buttons();
   QAbstractButton* sibling = siblings.at((siblings.indexOf(radio) + 1) % 3);

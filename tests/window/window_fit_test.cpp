@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <vector>
 
 #include "form_layout.h"
 #include "startup_show.h"
@@ -73,11 +74,6 @@ QString Describe(const QLabel* line) {
       .arg(inner.bottom() + 1);
 }
 
-QList<QLabel*> ResultLabels(const TForm1& form) {
-  return {form.label3,  form.Label4,  form.Label14, form.Label15, form.Label16, form.Label17,
-          form.Label18, form.Label19, form.Label6,  form.Label8,  form.Label9,  form.Label10};
-}
-
 }  // namespace
 
 class FitTest : public QObject {
@@ -119,11 +115,7 @@ void FitTest::cleanup() {
 }
 
 void FitTest::Calculate(const QString& wrist, const QString& weight, const QStringList& options) {
-  TypeInto(form_->Edit2, wrist);
-  TypeInto(form_->Edit1, weight);
-  for (const QString& name : options) Choose(form_->findChild<QRadioButton*>(name));
-  const auto boxes =
-      CloseBoxesDuring([this] { QTest::mouseClick(form_->Button1, Qt::LeftButton); });
+  const auto boxes = GoWith(*form_, wrist, weight, options);
   QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes[0].text));
 }
 
@@ -262,7 +254,7 @@ void FitTest::realisticResultLinesShowWhole() {
   QFETCH(QString, weight);
   QFETCH(QStringList, options);
   Calculate(wrist, weight, options);
-  for (const QLabel* line : ResultLabels(*form_)) {
+  for (const QLabel* line : form_->ResultLabels()) {
     QVERIFY2(!line->text().isEmpty(), qPrintable(line->objectName()));
     QVERIFY2(LiesWholeInsideItsPanel(line), qPrintable(Describe(line)));
     QVERIFY2(line->width() >= QFontMetrics(line->font()).horizontalAdvance(line->text()),
@@ -290,13 +282,13 @@ void FitTest::widestNumbersCarryTheirLineAsToolTip() {
   QFETCH(QString, wrist);
   QFETCH(QString, weight);
   QFETCH(QString, widest);
-  QList<QPoint> places;
-  for (const QLabel* line : ResultLabels(*form_)) places.append(line->pos());
+  std::vector<QPoint> places;
+  for (const QLabel* line : form_->ResultLabels()) places.push_back(line->pos());
   Calculate(wrist, weight, {"RadioButton3", "RadioButton6", "RadioButton7"});
   const auto* const widest_line = form_->findChild<QLabel*>(widest);
   QVERIFY2(!LiesWholeInsideItsPanel(widest_line), qPrintable(Describe(widest_line)));
-  const QList<QLabel*> lines = ResultLabels(*form_);
-  for (qsizetype i = 0; i < lines.size(); ++i) {
+  const auto lines = form_->ResultLabels();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const QLabel* line = lines[i];
     QCOMPARE(line->pos(), places[i]);
     if (LiesWholeInsideItsPanel(line)) {
@@ -309,7 +301,7 @@ void FitTest::widestNumbersCarryTheirLineAsToolTip() {
   }
   // Clear empties the lines, and an empty line fits.
   QTest::mouseClick(form_->Button2, Qt::LeftButton);
-  for (const QLabel* line : ResultLabels(*form_)) QVERIFY(line->toolTip().isEmpty());
+  for (const QLabel* line : form_->ResultLabels()) QVERIFY(line->toolTip().isEmpty());
 }
 
 void FitTest::frameIsMovedOntoASmallScreen_data() {

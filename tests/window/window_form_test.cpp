@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The window as it opens: its components, places, colours and font, the start-up state and
-// focus, the keyboard's way through the controls, the scroll bars, and the application's title
-// and error-box rules.
+// focus, the keyboard's way through the controls and the scroll bars.
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -15,6 +14,7 @@
 #include "application.h"
 #include "form_layout.h"
 #include "regional_settings.h"
+#include "start.h"
 #include "startup_show.h"
 #include "window_test_support.h"
 
@@ -43,8 +43,6 @@ class FormTest : public QObject {
   void menuReadsRightToLeftWhereTheLanguageDoes_data();
   void menuReadsRightToLeftWhereTheLanguageDoes();
   void panelsFollowADarkDesktop();
-  void controlsScaleByTextHeight_data();
-  void controlsScaleByTextHeight();
 
   void tabVisitsTheTabStopsInOrder_data();
   void tabVisitsTheTabStopsInOrder();
@@ -59,12 +57,6 @@ class FormTest : public QObject {
   void keysLeftOverByAFieldDoNotScroll_data();
   void keysLeftOverByAFieldDoNotScroll();
   void maximisingMovesNoControl();
-
-  void applicationTitleFromExecutablePath_data();
-  void applicationTitleFromExecutablePath();
-  void closingPeriodRule_data();
-  void closingPeriodRule();
-  void longMessagesAreElidedInTheMiddle();
 
  private:
   std::unique_ptr<TForm1> form_;
@@ -192,7 +184,7 @@ void FormTest::startsEmptyWithNothingCheckedAndGoFocused() {
        {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5}) {
     QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
   }
-  QCOMPARE(ResultLines(*form_), QStringList(12, QString()));
+  QCOMPARE(ResultLines(*form_), EmptyResultLines());
   for (const QRadioButton* option : form_->findChildren<QRadioButton*>()) {
     QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
   }
@@ -210,7 +202,7 @@ void FormTest::enterAtStartReportsTheEmptyWrist() {
   QCOMPARE(boxes[0].text, QString("'' is not a valid floating point value."));
   QCOMPARE(boxes[0].icon, QMessageBox::Critical);
   QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-  QCOMPARE(ResultLines(*form_), QStringList(12, QString()));
+  QCOMPARE(ResultLines(*form_), EmptyResultLines());
 }
 
 void FormTest::panelsAndFontFollowTheDesign() {
@@ -279,10 +271,9 @@ void FormTest::startupShowRequestIsHonoured() {
   QFETCH(Qt::WindowState, state);
   form_.reset();
   OverrideStartupShow(request);
-  TForm1 form;
-  ShowAtStart(form, TForm1::DesignedFrame());
-  QVERIFY(form.isVisible());
-  QCOMPARE(form.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized),
+  const auto form = StartMainWindow();
+  QVERIFY(form->isVisible());
+  QCOMPARE(form->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized),
            Qt::WindowStates(state));
 }
 
@@ -292,8 +283,8 @@ void FormTest::startupReadsTheSystemSeparator() {
   }
   form_.reset();
   RestoreSystemSettings();
-  TForm1 form;
-  QCOMPARE(form.CurrentDecimalSeparator(), madvik::DecimalSeparator::Comma());
+  const auto form = StartMainWindow();
+  QCOMPARE(form->CurrentDecimalSeparator(), madvik::DecimalSeparator::Comma());
 }
 
 void FormTest::iconIsTheProgramIcon() {
@@ -336,33 +327,6 @@ void FormTest::panelsFollowADarkDesktop() {
   QCOMPARE(info, QColor(0x40, 0x40, 0x20));
   QCOMPARE(silver, QColor(0xC0, 0xC0, 0xC0));
   QCOMPARE(face, QColor(0x30, 0x30, 0x30));
-}
-
-void FormTest::controlsScaleByTextHeight_data() {
-  QTest::addColumn<int>("text_height");
-  QTest::addColumn<QRect>("designed");
-  QTest::addColumn<QRect>("scaled");
-  QTest::newRow("same height") << 13 << QRect(296, 80, 72, 13) << QRect(296, 80, 72, 13);
-  QTest::newRow("taller text") << 14 << QRect(296, 80, 72, 13) << QRect(319, 86, 77, 14);
-  QTest::newRow("zero width kept") << 16 << QRect(273, 104, 0, 21) << QRect(336, 128, 0, 26);
-  QTest::newRow("edges rounded, not sizes")
-      << 16 << QRect(272, 216, 1, 21) << QRect(335, 266, 1, 26);
-  QTest::newRow("smaller text") << 12 << QRect(432, 280, 75, 25) << QRect(399, 258, 69, 24);
-}
-
-void FormTest::controlsScaleByTextHeight() {
-  QFETCH(int, text_height);
-  QFETCH(QRect, designed);
-  QFETCH(QRect, scaled);
-  QWidget window;
-  QWidget panel(&window);
-  panel.setGeometry(designed);
-  QWidget inner(&panel);
-  inner.setGeometry(designed);
-  ScaleControls(&window, text_height, kDesignedTextHeight);
-  QCOMPARE(panel.geometry(), scaled);
-  // Controls inside a panel are scaled within it in the same way.
-  QCOMPARE(inner.geometry(), scaled);
 }
 
 void FormTest::tabVisitsTheTabStopsInOrder_data() {
@@ -528,75 +492,6 @@ void FormTest::maximisingMovesNoControl() {
   QTRY_VERIFY(form_->isMaximized());
   QCOMPARE(form_->Button1->mapTo(form_.get(), QPoint()), go);
   QCOMPARE(form_->Panel5->mapTo(form_.get(), QPoint()), panel);
-}
-
-void FormTest::applicationTitleFromExecutablePath_data() {
-  QTest::addColumn<QString>("path");
-  QTest::addColumn<QString>("title");
-  QTest::newRow("upper case") << "/usr/bin/CALC.EXE"
-                              << "Calc";
-  QTest::newRow("first period cuts") << "/opt/tools/my.calc.exe"
-                                     << "my";
-  QTest::newRow("no extension, first letter kept") << "/usr/bin/madvik"
-                                                   << "madvik";
-  QTest::newRow("rest in lower case") << "/usr/bin/mADVIK.bin"
-                                      << "madvik";
-  QTest::newRow("folder periods ignored") << "/home/a.b/Madvik"
-                                          << "Madvik";
-  QTest::newRow("path cut at 255 characters") << "/" + QString(248, u'd') + "/Madvik.exe"
-                                              << "Madvi";
-  QTest::newRow("name starting with a period") << "/usr/bin/.hidden"
-                                               << "";
-}
-
-void FormTest::applicationTitleFromExecutablePath() {
-  QFETCH(QString, path);
-  QFETCH(QString, title);
-  QCOMPARE(ApplicationTitleFromPath(path), title);
-}
-
-void FormTest::closingPeriodRule_data() {
-  QTest::addColumn<QString>("message");
-  QTest::addColumn<QString>("shown");
-  QTest::newRow("letter") << "Floating point overflow"
-                          << "Floating point overflow.";
-  QTest::newRow("apostrophe is above the period") << "'x' is not a valid floating point value"
-                                                  << "'x' is not a valid floating point value.";
-  QTest::newRow("slash is above the period") << "a/"
-                                             << "a/.";
-  QTest::newRow("period") << "Done."
-                          << "Done.";
-  QTest::newRow("hyphen is below the period") << "a-"
-                                              << "a-";
-  QTest::newRow("exclamation mark") << "Stop!"
-                                    << "Stop!";
-  QTest::newRow("parenthesis") << "(x)"
-                               << "(x)";
-  QTest::newRow("space") << "a "
-                         << "a ";
-  QTest::newRow("empty") << ""
-                         << "";
-}
-
-void FormTest::closingPeriodRule() {
-  QFETCH(QString, message);
-  QFETCH(QString, shown);
-  QCOMPARE(MessageWithClosingPeriod(message), shown);
-}
-
-void FormTest::longMessagesAreElidedInTheMiddle() {
-  const QFont font = QApplication::font();
-  const QFontMetrics metrics(font);
-  const QString suffix = "' is not a valid floating point value.";
-  const QString short_message = "'17.5" + suffix;
-  QCOMPARE(FitMessageToWidth(short_message, font, 640), short_message);
-
-  const QString long_message = "'" + QString(1 << 20, u'x') + "y" + suffix;
-  const QString fitted = FitMessageToWidth(long_message, font, 640);
-  QVERIFY(metrics.horizontalAdvance(fitted) <= 640);
-  QVERIFY(fitted.startsWith("'xxx"));
-  QVERIFY(fitted.contains(QChar(0x2026)));
-  QVERIFY2(fitted.endsWith("y" + suffix), qPrintable(fitted));
 }
 
 QTEST_MAIN(FormTest)

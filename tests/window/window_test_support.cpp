@@ -4,6 +4,7 @@
 #include "window_test_support.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include "regional_settings.h"
+#include "start.h"
 #include "startup_show.h"
 
 namespace madvik::window::testing {
@@ -26,8 +28,7 @@ QLocale PeriodLocale() {
 std::unique_ptr<TForm1> OpenWindow(const QLocale& locale) {
   OverrideSystemLocale(locale);
   OverrideStartupShow(StartupShow::kNormal);
-  auto form = std::make_unique<TForm1>();
-  ShowAtStart(*form, TForm1::DesignedFrame());
+  auto form = StartMainWindow();
   if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
   return form;
 }
@@ -39,12 +40,18 @@ void RestoreSystemSettings() {
 
 QStringList ResultLines(const TForm1& form) {
   QStringList lines;
-  for (const QLabel* label :
-       {form.label3, form.Label4, form.Label14, form.Label15, form.Label16, form.Label17,
-        form.Label18, form.Label19, form.Label6, form.Label8, form.Label9, form.Label10}) {
-    lines.append(label->text());
-  }
+  for (const QLabel* label : form.ResultLabels()) lines.append(label->text());
   return lines;
+}
+
+QStringList EmptyResultLines() {
+  return QStringList(TForm1::kResultLineCount, QString());
+}
+
+QStringList FirstLinesOnly(const QStringList& lines, qsizetype count) {
+  QStringList kept = lines.mid(0, count);
+  while (kept.size() < lines.size()) kept.append(QString());
+  return kept;
 }
 
 void TypeInto(QLineEdit* field, const QString& text) {
@@ -62,6 +69,13 @@ void TypeInto(QLineEdit* field, const QString& text) {
       QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
   }
+}
+
+void PasteInto(QLineEdit* field, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(std::max(field->width() / 2, 0), 10));
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
 void ChooseMenuItem(TForm1& form, QMenu* menu, QAction* item) {
@@ -92,6 +106,14 @@ QList<ShownBox> CloseBoxesDuring(const std::function<void()>& action, Qt::Key cl
   action();
   watcher.stop();
   return shown;
+}
+
+QList<ShownBox> GoWith(TForm1& form, const QString& wrist, const QString& weight,
+                       const QStringList& options) {
+  TypeInto(form.Edit2, wrist);
+  TypeInto(form.Edit1, weight);
+  for (const QString& option : options) Choose(form.findChild<QRadioButton*>(option));
+  return CloseBoxesDuring([&form] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
 }
 
 }  // namespace madvik::window::testing

@@ -28,21 +28,35 @@ class ShellRecorder : public QObject {
   void open(const QUrl& url) { opened.append(url); }
 };
 
+// The numbers of result lines as the lists of their texts count them.
+inline constexpr qsizetype kProportionLines = qsizetype{madvik::kProportionLineCount};
+inline constexpr qsizetype kResultLines = qsizetype{TForm1::kResultLineCount};
+
 QLocale CommaLocale();
 QLocale PeriodLocale();
 
-// A fresh window started the way the program starts it, with the given regional settings,
-// shown and active; Form1 points at it.
+// A fresh window started the way the program starts it, with the given regional settings and
+// as a normal start, shown and active; Form1 points at it.
 std::unique_ptr<TForm1> OpenWindow(const QLocale& locale);
 
 // Undoes what OpenWindow put in place of the system's settings.
 void RestoreSystemSettings();
 
-// The twelve result lines, the eight proportions first, top to bottom.
+// The texts of the result lines, the proportions first, top to bottom.
 QStringList ResultLines(const TForm1& form);
+
+// Every result line empty, as at the start and after Clear.
+QStringList EmptyResultLines();
+
+// The first count of the given lines, the others empty: what a command that stopped after
+// writing count lines leaves in a window that showed nothing before.
+QStringList FirstLinesOnly(const QStringList& lines, qsizetype count);
 
 // Clicks into the field, selects everything and types the text (an empty text deletes).
 void TypeInto(QLineEdit* field, const QString& text);
+
+// Clicks into the field, selects everything and pastes the text through the clipboard.
+void PasteInto(QLineEdit* field, const QString& text);
 
 // Opens the drop-down menu on the menu bar with the mouse and clicks its item; with no
 // drop-down, clicks the item on the bar itself.
@@ -58,6 +72,11 @@ struct ShownBox {
   QMessageBox::StandardButtons buttons;
   QRect frame;
 };
+
+// Types the wrist and the weight, checks the options named and clicks Go, closing every box Go
+// shows with Return; returns what the boxes showed.
+QList<ShownBox> GoWith(TForm1& form, const QString& wrist, const QString& weight,
+                       const QStringList& options);
 
 // Runs the action and closes every modal box it opens by pressing close_key, as a user would;
 // returns what the boxes showed. An action that shows nothing returns an empty list.

@@ -6,26 +6,15 @@
 // the calculation reached before the field stay written and the rest stay empty; and the window
 // goes on working with the next plain input.
 
-#include <QApplication>
-#include <QClipboard>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QRadioButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <iterator>
 #include <memory>
 
-#include "madvik.h"
-#include "regional_settings.h"
-#include "startup_show.h"
 #include "window_test_support.h"
 
 namespace {
 
-using madvik::window::testing::ResultLines;
+using namespace madvik::window::testing;
 
 // The fields in the order Go reads them, with the plain text each holds in every row but its own.
 struct Field {
@@ -35,7 +24,7 @@ struct Field {
   int lines_before;  // result lines written before this field is read
 };
 
-constexpr int kProportionLines = 8;
+constexpr int kProportionLines = static_cast<int>(madvik::kProportionLineCount);
 const Field kFields[] = {
     {"wrist", &Ui::TForm1::Edit2, "17", 0},
     {"weight", &Ui::TForm1::Edit1, "80", kProportionLines},
@@ -48,28 +37,6 @@ const Field kFields[] = {
 QString AfterSign(const QString& plain, const QString& padding) {
   const bool signed_text = plain.startsWith('-') || plain.startsWith('+');
   return signed_text ? plain.left(1) + padding + plain.mid(1) : padding + plain;
-}
-
-struct ShownBox {
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-// Runs the action, closing every error box it opens with the Return key as a user would.
-QList<ShownBox> CloseBoxesDuring(const std::function<void()>& action) {
-  QList<ShownBox> shown;
-  QTimer watcher;
-  watcher.setInterval(5);
-  QObject::connect(&watcher, &QTimer::timeout, &watcher, [&shown] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    shown.append({box->text(), box->icon()});
-    QTest::keyClick(box, Qt::Key_Return);
-  });
-  watcher.start();
-  action();
-  watcher.stop();
-  return shown;
 }
 
 // The box shows the whole message, or, for a message too wide for it, its start and its end
@@ -97,28 +64,12 @@ class HostileInputTest : public QObject {
   void pastedText();
 
  private:
-  void TypeInto(QLineEdit* field, const QString& text);
-  void PasteInto(QLineEdit* field, const QString& text);
   void FillPlainFields();
   QList<ShownBox> PressGo();
 
   std::unique_ptr<TForm1> form_;
   QStringList plain_lines_;
 };
-
-void HostileInputTest::TypeInto(QLineEdit* field, const QString& text) {
-  field->setFocus();
-  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(field, Qt::Key_Backspace);
-  QTest::keyClicks(field, text);
-}
-
-void HostileInputTest::PasteInto(QLineEdit* field, const QString& text) {
-  QApplication::clipboard()->setText(text);
-  field->setFocus();
-  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-}
 
 // Clear, then the plain texts in every field; Clear leaves the coefficient fields alone.
 void HostileInputTest::FillPlainFields() {
@@ -131,11 +82,8 @@ QList<ShownBox> HostileInputTest::PressGo() {
 }
 
 void HostileInputTest::initTestCase() {
-  madvik::window::OverrideSystemLocale(QLocale(QLocale::German, QLocale::Germany));
-  madvik::window::OverrideStartupShow(madvik::window::StartupShow::kNormal);
-  form_ = std::make_unique<TForm1>();
-  madvik::window::ShowAtStart(*form_, TForm1::DesignedFrame());
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  form_ = OpenWindow(CommaLocale());
+  QVERIFY(form_ != nullptr);
 
   FillPlainFields();
   QVERIFY(PressGo().isEmpty());
@@ -145,8 +93,7 @@ void HostileInputTest::initTestCase() {
 
 void HostileInputTest::cleanupTestCase() {
   form_.reset();
-  madvik::window::OverrideSystemLocale(std::nullopt);
-  madvik::window::OverrideStartupShow(std::nullopt);
+  RestoreSystemSettings();
 }
 
 void HostileInputTest::pastedText_data() {
@@ -204,9 +151,7 @@ void HostileInputTest::pastedText() {
     QVERIFY2(ShowsMessage(boxes.front().text, message),
              qPrintable("the box shows: " +
                         boxes.front().text.left(200).replace(QChar(0), QStringLiteral("\\0"))));
-    QStringList expected = plain_lines_.mid(0, hostile.lines_before);
-    while (expected.size() < plain_lines_.size()) expected.append(QString());
-    QCOMPARE(lines, expected);
+    QCOMPARE(lines, FirstLinesOnly(plain_lines_, hostile.lines_before));
   }
 
   // The window goes on working: the plain text again gives the plain lines.

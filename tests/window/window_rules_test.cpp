@@ -1,0 +1,178 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// The window's rules that can be checked without opening it: how controls scale with the text
+// height, which controls hand arrow keys on, the application title and the error box's text.
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTest>
+#include <memory>
+
+#include "application.h"
+#include "clickable_image.h"
+#include "form_layout.h"
+#include "keyboard.h"
+
+using namespace madvik::window;
+
+namespace {
+
+// One control of the named kind below parent; an option is put inside a panel of its own.
+QWidget* AddControl(const QString& kind, QWidget* parent) {
+  if (kind == "push button") return new QPushButton(parent);
+  if (kind == "option in a panel") return new QRadioButton(new QFrame(parent));
+  if (kind == "panel") return new QFrame(parent);
+  if (kind == "edit field") return new QLineEdit(parent);
+  if (kind == "label") return new QLabel(parent);
+  if (kind == "banner picture") return new ClickableImage(parent);
+  if (kind == "scrolled area") return new QScrollArea(parent);
+  return nullptr;
+}
+
+}  // namespace
+
+class RulesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void controlsScaleByTextHeight_data();
+  void controlsScaleByTextHeight();
+  void arrowKeysAreHandedOnByButtonsOptionsAndPanels_data();
+  void arrowKeysAreHandedOnByButtonsOptionsAndPanels();
+  void applicationTitleFromExecutablePath_data();
+  void applicationTitleFromExecutablePath();
+  void closingPeriodRule_data();
+  void closingPeriodRule();
+  void longMessagesAreElidedInTheMiddle();
+};
+
+void RulesTest::controlsScaleByTextHeight_data() {
+  QTest::addColumn<int>("text_height");
+  QTest::addColumn<QRect>("designed");
+  QTest::addColumn<QRect>("scaled");
+  QTest::newRow("same height") << 13 << QRect(296, 80, 72, 13) << QRect(296, 80, 72, 13);
+  QTest::newRow("taller text") << 14 << QRect(296, 80, 72, 13) << QRect(319, 86, 77, 14);
+  QTest::newRow("zero width kept") << 16 << QRect(273, 104, 0, 21) << QRect(336, 128, 0, 26);
+  QTest::newRow("edges rounded, not sizes")
+      << 16 << QRect(272, 216, 1, 21) << QRect(335, 266, 1, 26);
+  QTest::newRow("smaller text") << 12 << QRect(432, 280, 75, 25) << QRect(399, 258, 69, 24);
+}
+
+void RulesTest::controlsScaleByTextHeight() {
+  QFETCH(int, text_height);
+  QFETCH(QRect, designed);
+  QFETCH(QRect, scaled);
+  QWidget window;
+  QWidget panel(&window);
+  panel.setGeometry(designed);
+  QWidget inner(&panel);
+  inner.setGeometry(designed);
+  ScaleControls(&window, text_height, kDesignedTextHeight);
+  QCOMPARE(panel.geometry(), scaled);
+  // Controls inside a panel are scaled within it in the same way.
+  QCOMPARE(inner.geometry(), scaled);
+}
+
+void RulesTest::arrowKeysAreHandedOnByButtonsOptionsAndPanels_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<bool>("walks");
+  QTest::newRow("push button") << "push button" << true;
+  QTest::newRow("option, also inside a panel") << "option in a panel" << true;
+  QTest::newRow("panel") << "panel" << true;
+  QTest::newRow("edit field keeps them for its caret") << "edit field" << false;
+  QTest::newRow("label, a frame that takes no focus") << "label" << false;
+  QTest::newRow("banner picture") << "banner picture" << false;
+  QTest::newRow("scrolled area, a frame of another kind") << "scrolled area" << false;
+}
+
+void RulesTest::arrowKeysAreHandedOnByButtonsOptionsAndPanels() {
+  QFETCH(QString, kind);
+  QFETCH(bool, walks);
+  QWidget window;
+  QWidget* const control = AddControl(kind, &window);
+  QVERIFY(control != nullptr);
+  const QList<QWidget*> walked = ControlsWalkedByArrows(&window);
+  QCOMPARE(walked.contains(control), walks);
+  // Nothing else is picked up, apart from the panel an option sits in.
+  for (QWidget* other : walked) {
+    QVERIFY2(other == control || other == control->parentWidget(),
+             other->metaObject()->className());
+  }
+}
+
+void RulesTest::applicationTitleFromExecutablePath_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("upper case") << "/usr/bin/CALC.EXE"
+                              << "Calc";
+  QTest::newRow("first period cuts") << "/opt/tools/my.calc.exe"
+                                     << "my";
+  QTest::newRow("no extension, first letter kept") << "/usr/bin/madvik"
+                                                   << "madvik";
+  QTest::newRow("rest in lower case") << "/usr/bin/mADVIK.bin"
+                                      << "madvik";
+  QTest::newRow("folder periods ignored") << "/home/a.b/Madvik"
+                                          << "Madvik";
+  QTest::newRow("path cut at 255 characters") << "/" + QString(248, u'd') + "/Madvik.exe"
+                                              << "Madvi";
+  QTest::newRow("name starting with a period") << "/usr/bin/.hidden"
+                                               << "";
+}
+
+void RulesTest::applicationTitleFromExecutablePath() {
+  QFETCH(QString, path);
+  QFETCH(QString, title);
+  QCOMPARE(ApplicationTitleFromPath(path), title);
+}
+
+void RulesTest::closingPeriodRule_data() {
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("letter") << "Floating point overflow"
+                          << "Floating point overflow.";
+  QTest::newRow("apostrophe is above the period") << "'x' is not a valid floating point value"
+                                                  << "'x' is not a valid floating point value.";
+  QTest::newRow("slash is above the period") << "a/"
+                                             << "a/.";
+  QTest::newRow("period") << "Done."
+                          << "Done.";
+  QTest::newRow("hyphen is below the period") << "a-"
+                                              << "a-";
+  QTest::newRow("exclamation mark") << "Stop!"
+                                    << "Stop!";
+  QTest::newRow("parenthesis") << "(x)"
+                               << "(x)";
+  QTest::newRow("space") << "a "
+                         << "a ";
+  QTest::newRow("empty") << ""
+                         << "";
+}
+
+void RulesTest::closingPeriodRule() {
+  QFETCH(QString, message);
+  QFETCH(QString, shown);
+  QCOMPARE(MessageWithClosingPeriod(message), shown);
+}
+
+void RulesTest::longMessagesAreElidedInTheMiddle() {
+  const QFont font = QApplication::font();
+  const QFontMetrics metrics(font);
+  const QString suffix = "' is not a valid floating point value.";
+  const QString short_message = "'17.5" + suffix;
+  QCOMPARE(FitMessageToWidth(short_message, font, 640), short_message);
+
+  const QString long_message = "'" + QString(1 << 20, u'x') + "y" + suffix;
+  const QString fitted = FitMessageToWidth(long_message, font, 640);
+  QVERIFY(metrics.horizontalAdvance(fitted) <= 640);
+  QVERIFY(fitted.startsWith("'xxx"));
+  QVERIFY(fitted.contains(QChar(0x2026)));
+  QVERIFY2(fitted.endsWith("y" + suffix), qPrintable(fitted));
+}
+
+QTEST_MAIN(RulesTest)
+#include "window_rules_test.moc"
