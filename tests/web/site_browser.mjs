@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// The site served from its folder on 127.0.0.1 and Debian's chromium driven by Playwright, for
+// the browser tests and the web benchmark. No browser is downloaded: chromium is found on PATH
+// (or named by MADVIK_CHROMIUM).
+
+import { createServer } from "node:http";
+import { readFile, access } from "node:fs/promises";
+import { constants } from "node:fs";
+import path from "node:path";
+import { chromium } from "playwright-core";
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".wasm": "application/wasm",
+  ".jpg": "image/jpeg",
+  ".png": "image/png",
+  ".woff2": "font/woff2",
+};
+
+export function siteFolder() {
+  const folder = process.env.MADVIK_SITE_DIR;
+  if (!folder) throw new Error("MADVIK_SITE_DIR names no site folder");
+  return path.resolve(folder);
+}
+
+// Serves the folder's files and nothing else; the requests are counted for the tests.
+export async function serveSite(folder = siteFolder()) {
+  const requests = [];
+  const server = createServer(async (request, response) => {
+    const url = new URL(request.url, "http://127.0.0.1");
+    requests.push(url.pathname);
+    const relative = url.pathname === "/" ? "index.html" : decodeURIComponent(url.pathname).slice(1);
+    const file = path.resolve(folder, relative);
+    if (!file.startsWith(folder + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, {
+        "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream",
+        "Cache-Control": "no-store",
+      });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const { port } = server.address();
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    requests,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+async function isExecutable(file) {
+  try {
+    await access(file, constants.X_OK);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+export async function findChromium() {
+  if (process.env.MADVIK_CHROMIUM) return process.env.MADVIK_CHROMIUM;
+  for (const folder of (process.env.PATH ?? "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser"]) {
+      const candidate = path.join(folder, name);
+      if (await isExecutable(candidate)) return candidate;
+    }
+  }
+  throw new Error("no chromium on PATH (Debian package chromium); MADVIK_CHROMIUM may name one");
+}
+
+// Headless, with the background services off that would otherwise knock on a closed network.
+export async function launchBrowser() {
+  return chromium.launch({
+    executablePath: await findChromium(),
+    headless: true,
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync"],
+  });
+}
+
+// A fresh page in the given browser language, opened on the site and ready for a Go.
+export async function openPage(browser, siteUrl, locale = "en-US") {
+  const context = await browser.newContext({ locale, viewport: { width: 800, height: 600 } });
+  const page = await context.newPage();
+  await page.goto(siteUrl);
+  await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+  return { context, page };
+}
