@@ -43,6 +43,7 @@ class Form {
     this.title = core.applicationTitle(new URL("madvik.wasm", import.meta.url).pathname);
     this.pointerFocus = false;
     this.focusBeforeMenu = null;
+    this.altAlone = false;
   }
 
   start() {
@@ -195,6 +196,13 @@ class Form {
 
   connectKeys() {
     document.addEventListener("keydown", (event) => this.onKeyDown(event), true);
+    document.addEventListener("keyup", (event) => {
+      if (event.key !== "Alt" || !this.altAlone || byId("ErrorBox").open) return;
+      this.altAlone = false;
+      event.preventDefault();
+      if (this.menuIsActive()) this.leaveMenu();
+      else this.enterMenu(byId("N1"));
+    }, true);
     byId("Button1").addEventListener("keydown", (event) => {
       if (event.key !== "Enter") return;
       event.preventDefault();
@@ -209,11 +217,13 @@ class Form {
   }
 
   onKeyDown(event) {
+    // Alt pressed and let go with no other key between takes the keyboard to the menu bar.
+    this.altAlone = event.key === "Alt" && !event.repeat;
     if (byId("ErrorBox").open || this.menuIsActive()) return;
     if (event.key === "Tab" && !event.ctrlKey && !event.altKey) {
       this.wrapTab(event);
-    } else if (event.key === "F10" || (event.key === "Alt" && !event.repeat)) {
-      // As on the desktop, F10 or Alt takes the keyboard to the menu bar.
+    } else if (event.key === "F10") {
+      // As on the desktop, F10 takes the keyboard to the menu bar.
       event.preventDefault();
       this.enterMenu(byId("N1"));
     } else if (event.key.startsWith("Arrow")) {
@@ -363,7 +373,7 @@ class Form {
     if (!item) return;
     const bar = this.barItems();
     const inSubmenu = !item.classList.contains("bar-item");
-    const barItem = inSubmenu ? item.closest("li:has(> .menu)").firstElementChild : item;
+    const barItem = inSubmenu ? item.closest(".menu").previousElementSibling : item;
     const step = (list, from, by) => list[(list.indexOf(from) + by + list.length) % list.length];
     const moveAlongBar = (by) => {
       const next = step(bar, barItem, by);
@@ -371,7 +381,6 @@ class Form {
       if (inSubmenu && this.submenuOf(next)) this.openSubmenu(next, true);
       else this.closeSubmenus();
     };
-    const handled = true;
     switch (event.key) {
       case "ArrowRight":
         moveAlongBar(1);
@@ -401,7 +410,6 @@ class Form {
           this.leaveMenu();
         }
         break;
-      case "Alt":
       case "F10":
       case "Tab":
         this.leaveMenu();
@@ -409,7 +417,7 @@ class Form {
       default:
         return;
     }
-    if (handled) event.preventDefault();
+    event.preventDefault();
     event.stopPropagation();
   }
 

@@ -1,0 +1,258 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// The commands and keys: Tab order, Enter and Shift+Enter on Go, arrows, Clear, the menu bar by
+// mouse and keyboard, the links and Exit.
+
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { EVERYDAY, WRIST_15 } from "./expected_lines.mjs";
+import { choose, closeErrorBox, fieldValues, resultLines, typeInto, useSite }
+  from "./page_support.mjs";
+
+const focusedId = (page) => page.evaluate(() => document.activeElement.id);
+
+async function enterEveryday(page) {
+  await typeInto(page, "Edit2", "17");
+  await typeInto(page, "Edit1", "80");
+  for (const option of ["RadioButton2", "RadioButton5", "RadioButton8"]) await choose(page, option);
+}
+
+async function walk(page, key, steps) {
+  const seen = [];
+  for (let step = 0; step < steps; ++step) {
+    await page.keyboard.press(key);
+    seen.push(await focusedId(page));
+  }
+  return seen;
+}
+
+describe("commands and keys", () => {
+  const site = useSite();
+
+  const TAB_ROWS = [
+    { tag: "no option chosen: the groups are passed over", options: [],
+      order: ["Edit2", "Button2", "Button3", "Edit1", "Edit3", "Edit4", "Edit5", "Button1"] },
+    { tag: "each group through its checked option", options: ["RadioButton3", "RadioButton4",
+      "RadioButton8"], order: ["Edit2", "Button2", "Button3", "Edit1", "Edit3", "Edit4", "Edit5",
+      "RadioButton3", "RadioButton4", "RadioButton8", "Button1"] },
+  ];
+  for (const row of TAB_ROWS) {
+    it(`Tab order, ${row.tag}`, async () => {
+      const page = await site.open();
+      assert.equal(await focusedId(page), "Button1");
+      for (const option of row.options) await choose(page, option);
+      await page.focus("#Button1");
+      assert.deepEqual(await walk(page, "Tab", row.order.length), row.order);
+      // Shift with Tab goes the same way back.
+      const back = [...row.order].reverse().slice(1).concat("Button1").slice(0, row.order.length);
+      assert.deepEqual(await walk(page, "Shift+Tab", row.order.length), back);
+      await page.context().close();
+    });
+  }
+
+  it("a field reached by Tab selects its text, so typing replaces it", async () => {
+    const page = await site.open();
+    await typeInto(page, "Edit2", "17");
+    await page.focus("#Button1");
+    await page.keyboard.press("Tab");
+    await page.keyboard.type("15");
+    assert.deepEqual(await fieldValues(page, ["Edit2"]), ["15"]);
+    await page.context().close();
+  });
+
+  const ENTER_ROWS = [
+    { tag: "Enter on Go runs both calculations", key: "Enter", lines: EVERYDAY },
+    { tag: "Shift+Enter on Go runs the proportions only", key: "Shift+Enter",
+      lines: [...EVERYDAY.slice(0, 8), "", "", "", ""] },
+    { tag: "Space on Go presses it", key: " ", lines: EVERYDAY },
+    { tag: "digits typed on Go change nothing", key: "7", lines: Array(12).fill("") },
+  ];
+  for (const row of ENTER_ROWS) {
+    it(row.tag, async () => {
+      const page = await site.open();
+      await enterEveryday(page);
+      // The way-of-life text carries the comma of de-DE, the language these pages open in.
+      await page.focus("#Button1");
+      await page.keyboard.press(row.key);
+      assert.equal(await closeErrorBox(page), null);
+      assert.deepEqual(await resultLines(page), row.lines);
+      assert.deepEqual(await fieldValues(page, ["Edit2", "Edit1"]), ["17", "80"]);
+      await page.context().close();
+    });
+  }
+
+  it("Enter at once after the start reports the empty wrist", async () => {
+    const page = await site.open();
+    await page.keyboard.press("Enter");
+    const box = await closeErrorBox(page);
+    assert.equal(box.text, "'' is not a valid floating point value.");
+    await page.context().close();
+  });
+
+  it("Clear empties the measurements and lines and keeps the options", async () => {
+    const page = await site.open();
+    await enterEveryday(page);
+    await page.click("#Button1");
+    assert.deepEqual(await resultLines(page), EVERYDAY);
+    await page.click("#Button2");
+    assert.deepEqual(await resultLines(page), Array(12).fill(""));
+    assert.deepEqual(await fieldValues(page, ["Edit2", "Edit1", "Edit3", "Edit4", "Edit5"]),
+      ["", "", "1,2", "17", "-497"]);
+    assert.deepEqual(await page.evaluate(() => [2, 5, 8].map(
+      (n) => document.getElementById(`RadioButton${n}`).checked)), [true, true, true]);
+    // A second Go needs only new measurements.
+    await typeInto(page, "Edit2", "15");
+    await typeInto(page, "Edit1", "80");
+    await page.click("#Button1");
+    assert.deepEqual(await resultLines(page), [...WRIST_15, ...EVERYDAY.slice(8)]);
+    await page.context().close();
+  });
+
+  const ARROW_ROWS = [
+    { tag: "Right on Clear reaches the results panel", from: "Button2", key: "ArrowRight",
+      to: "Panel1" },
+    { tag: "Left on Go wraps round to the last group", from: "Button1", key: "ArrowLeft",
+      to: "Panel5" },
+    { tag: "Down on Exit reaches the energy panel", from: "Button3", key: "ArrowDown",
+      to: "Panel2" },
+    { tag: "Alt holds the focus", from: "Button1", key: "Alt+ArrowRight", to: "Button1" },
+  ];
+  for (const row of ARROW_ROWS) {
+    it(`arrows: ${row.tag}`, async () => {
+      const page = await site.open();
+      await page.focus(`#${row.from}`);
+      await page.keyboard.press(row.key);
+      assert.equal(await focusedId(page), row.to);
+      await page.context().close();
+    });
+  }
+
+  it("arrows inside an option group choose and write, round and round", async () => {
+    const page = await site.open();
+    await choose(page, "RadioButton8");
+    const steps = [["ArrowRight", "RadioButton9", "314"], ["ArrowRight", "RadioButton7", "-985"],
+      ["ArrowUp", "RadioButton9", "314"], ["ArrowLeft", "RadioButton8", "-497"]];
+    for (const [key, option, text] of steps) {
+      await page.keyboard.press(key);
+      assert.equal(await focusedId(page), option);
+      assert.equal(await page.evaluate((id) => document.getElementById(id).checked, option), true);
+      assert.deepEqual(await fieldValues(page, ["Edit5"]), [text]);
+    }
+    // The other groups are untouched.
+    assert.deepEqual(await fieldValues(page, ["Edit3", "Edit4"]), ["", ""]);
+    await page.context().close();
+  });
+
+  it("choosing the checked option again writes nothing", async () => {
+    const page = await site.open();
+    await choose(page, "RadioButton5");
+    await typeInto(page, "Edit4", "20");
+    await choose(page, "RadioButton5");
+    assert.deepEqual(await fieldValues(page, ["Edit4"]), ["20"]);
+    await page.context().close();
+  });
+
+  const MENU_ROWS = [
+    { tag: "Menu, Go ! by mouse", clicks: ["#N1", "#N3"], lines: EVERYDAY },
+    { tag: "Menu, Clear by mouse", clicks: ["#Button1", "#N1", "#N2"], lines: Array(12).fill("") },
+  ];
+  for (const row of MENU_ROWS) {
+    it(row.tag, async () => {
+      const page = await site.open();
+      await enterEveryday(page);
+      for (const selector of row.clicks) await page.click(selector);
+      assert.deepEqual(await resultLines(page), row.lines);
+      assert.equal(await page.locator("#N1 + .menu").isHidden(), true);
+      await page.context().close();
+    });
+  }
+
+  it("the menu bar by keyboard: F10, arrows, Enter, Escape", async () => {
+    const page = await site.open();
+    await enterEveryday(page);
+    await page.focus("#Edit1");
+    await page.keyboard.press("F10");
+    assert.equal(await focusedId(page), "N1");
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await focusedId(page), "N5");
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await focusedId(page), "N7");
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await focusedId(page), "N1");
+    await page.keyboard.press("ArrowDown");
+    assert.equal(await page.getAttribute("#N1", "aria-expanded"), "true");
+    assert.deepEqual(await walk(page, "ArrowDown", 3), ["N3", "N4", "N2"]);
+    await page.keyboard.press("Escape");
+    assert.equal(await focusedId(page), "N1");
+    assert.equal(await page.getAttribute("#N1", "aria-expanded"), "false");
+    await page.keyboard.press("Enter");
+    assert.equal(await focusedId(page), "N2");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("Enter");
+    // Go ! ran, and the focus went back to the field the user left for the menu.
+    assert.deepEqual(await resultLines(page), EVERYDAY);
+    assert.equal(await focusedId(page), "Edit1");
+    await page.keyboard.press("Alt");
+    assert.equal(await focusedId(page), "N1");
+    await page.keyboard.press("Escape");
+    assert.equal(await focusedId(page), "Edit1");
+    await page.context().close();
+  });
+
+  const LINK_ROWS = [
+    { tag: "Help ! writes to the author", clicks: ["#N5", "#N6"],
+      address: "mailto:author@madvik.example.org" },
+    { tag: "the banner opens the home page", clicks: ["#Image1"],
+      address: "http://madvik.example.org/" },
+    { tag: "Update opens the update page", clicks: ["#N7"],
+      address: "http://madvik.example.org/madvik.htm" },
+  ];
+  for (const row of LINK_ROWS) {
+    it(`links: ${row.tag}`, async () => {
+      const page = await site.open();
+      await enterEveryday(page);
+      await page.click("#Button1");
+      for (let time = 0; time < 2; ++time) {
+        for (const selector of row.clicks) await page.click(selector);
+      }
+      // One request per use, in a new tab that cannot reach back into the page.
+      const request = { address: row.address, target: "_blank", features: "noopener,noreferrer" };
+      assert.deepEqual(await page.evaluate(() => window.openedAddresses), [request, request]);
+      assert.deepEqual(await resultLines(page), EVERYDAY);
+      assert.equal(await page.getAttribute("#N7", "aria-checked"), "true");
+      assert.equal(page.url(), site.site.url);
+      await page.context().close();
+    });
+  }
+
+  it("Exit closes a tab the browser lets the page close", async () => {
+    const opener = await site.open();
+    // A tab opened by a script is one a script may close; window.open is the real one here.
+    const [page] = await Promise.all([
+      opener.context().waitForEvent("page"),
+      opener.evaluate((url) => window.realOpen(url, "_blank"), site.site.url),
+    ]);
+    await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+    // The click's own promise may fail as the page goes away under it; the close is what counts.
+    await Promise.all([page.waitForEvent("close"), page.click("#Button3").catch(() => {})]);
+    assert.equal(page.isClosed(), true);
+    await opener.context().close();
+  });
+
+  it("Exit in a tab the browser keeps open says the calculator was closed", async () => {
+    const page = await site.open();
+    await page.goto(`${site.site.url}?again`);
+    await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+    await page.click("#N1");
+    await page.click("#N4");
+    await page.waitForSelector(".closed");
+    assert.equal(await page.locator("#Form1").count(), 0);
+    assert.deepEqual(await page.locator("body > :not(dialog):not([hidden]):not(script)")
+      .allTextContents(), ["The calculator was closed. Reload the page to start it again."]);
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+    assert.equal(await page.locator("#Form1").count(), 1);
+    await page.context().close();
+  });
+});

@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// What the browser tests share: one served site and one browser per test file, a fresh page per
+// case, and the steps a user takes on it.
+
+import { after, before } from "node:test";
+import { launchBrowser, openPage, serveSite } from "./site_browser.mjs";
+
+export const RESULT_LINES = ["label3", "Label4", "Label14", "Label15", "Label16", "Label17",
+  "Label18", "Label19", "Label6", "Label8", "Label9", "Label10"];
+
+// The decimal separator each browser language writes, as the desktop's regional settings would.
+export const LOCALE_SEPARATORS = { "de-DE": ",", "en-US": ".", "ar-EG": "\u066B" };
+
+export function useSite() {
+  const shared = {};
+  before(async () => {
+    shared.site = await serveSite();
+    shared.browser = await launchBrowser();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.site?.close();
+  });
+  // Opens a fresh page; the page's window.open is recorded instead of opening anything.
+  shared.open = async (locale = "de-DE") => {
+    const context = await shared.browser.newContext({ locale, viewport: { width: 800, height: 600 } });
+    await context.addInitScript(() => {
+      window.openedAddresses = [];
+      window.realOpen = window.open.bind(window);
+      window.open = (address, target, features) => {
+        window.openedAddresses.push({ address, target, features });
+        return null;
+      };
+      window.policyViolations = [];
+      document.addEventListener("securitypolicyviolation", (event) => {
+        window.policyViolations.push(`${event.violatedDirective} ${event.blockedURI}`);
+      });
+    });
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.goto(shared.site.url);
+    await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+    page.scriptErrors = errors;
+    return page;
+  };
+  shared.openPage = (locale) => openPage(shared.browser, shared.site.url, locale);
+  return shared;
+}
+
+export async function resultLines(page) {
+  return page.evaluate((ids) => ids.map((id) => document.getElementById(id).textContent),
+    RESULT_LINES);
+}
+
+// Types into a field as a user does: focus, select what it holds, type over it. Works on the
+// coefficient fields too, which are too narrow to be clicked.
+export async function typeInto(page, id, text) {
+  await page.focus(`#${id}`);
+  await page.keyboard.press("Control+A");
+  await page.keyboard.press("Delete");
+  if (text !== "") await page.keyboard.insertText(text);
+}
+
+export async function choose(page, option) {
+  await page.click(`label[for="${option}"]`);
+}
+
+export async function fieldValues(page, ids) {
+  return page.evaluate((list) => list.map((id) => document.getElementById(id).value), ids);
+}
+
+// The error box as the user sees it, closed with its OK button; null when none opened.
+export async function closeErrorBox(page) {
+  const box = await page.evaluate(() => {
+    const dialog = document.getElementById("ErrorBox");
+    if (!dialog.open) return null;
+    return {
+      caption: document.getElementById("ErrorBox-caption").textContent,
+      text: document.getElementById("ErrorBox-text").textContent,
+      modal: dialog.matches(":modal"),
+      stopIcon: dialog.querySelector("svg.stop-icon") !== null,
+      buttons: [...dialog.querySelectorAll("button")].map((button) => button.textContent),
+      focused: document.activeElement.id,
+    };
+  });
+  if (box !== null) await page.click("#ErrorBox-OK");
+  return box;
+}
+
+export function withSeparator(lines, separator) {
+  return lines.map((line) => line.replaceAll(",", separator));
+}
