@@ -232,7 +232,7 @@ class Page:
             '<script type="module" src="madvik.js"></script>\n'
             "</head>\n<body>\n"
             '<main id="Form1" class="form" aria-labelledby="Form1-caption">\n'
-            f'<div id="Form1-caption" class="caption">{html.escape(caption)}</div>\n'
+            f'<h1 id="Form1-caption" class="caption">{html.escape(caption)}</h1>\n'
             f"{menu}\n"
             '<div id="ScrollBox" class="client"><div id="Canvas" class="canvas">\n'
             f"{controls}\n</div></div>\n"

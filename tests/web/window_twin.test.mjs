@@ -1,0 +1,227 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// The page is the window's twin: every control of the window definition at its place and size in
+// CSS pixels with its caption, the frame's size, colours, stacking, the accessible names and
+// descriptions of the desktop window, and no caption or line wider than its box.
+
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { describe, it } from "node:test";
+import { choose, resultLines, typeInto, useSite } from "./page_support.mjs";
+
+// The controls of the window definition with their geometry and texts, read straight from the
+// .ui file so that the test does not share the page writer's reading of it.
+function windowDefinitionControls() {
+  const ui = readFileSync(process.env.MADVIK_WINDOW_DEFINITION, "utf8");
+  const canvas = ui.slice(ui.indexOf('name="Canvas"'), ui.indexOf('<widget class="QMenuBar"'));
+  const controls = [];
+  const pattern = /<widget class="(\w+)" name="(\w+)">\s*<property name="geometry">\s*<rect>\s*<x>(\d+)<\/x>\s*<y>(\d+)<\/y>\s*<width>(\d+)<\/width>\s*<height>(\d+)<\/height>/g;
+  for (const match of canvas.matchAll(pattern)) {
+    const [, kind, name, x, y, width, height] = match;
+    const rest = canvas.slice(match.index + match[0].length);
+    const next = rest.search(/<widget /);
+    const own = next < 0 ? rest : rest.slice(0, next);
+    const text = own.match(/<property name="text">\s*<string>([^<]*)<\/string>/);
+    controls.push({ kind, name, x: +x, y: +y, width: +width, height: +height,
+      text: text ? text[1].replace(/&apos;/g, "'").replace(/&amp;/g, "&") : "" });
+  }
+  return controls;
+}
+
+// Where an element lies within its positioned parent, and how large it is.
+async function placeOf(page, selector) {
+  return page.evaluate((sel) => {
+    const element = document.querySelector(sel);
+    return { x: element.offsetLeft, y: element.offsetTop, width: element.offsetWidth,
+      height: element.offsetHeight, parent: element.offsetParent.id,
+      text: element.matches(".option") ? element.querySelector("span").textContent
+        : element.matches("input") ? "" : element.textContent };
+  }, selector);
+}
+
+// Accessible role, name and description as Chromium hands them to screen readers.
+async function accessibleOf(page, session, id) {
+  const { root } = await session.send("DOM.getDocument", { depth: 0 });
+  const { nodeId } = await session.send("DOM.querySelector", { nodeId: root.nodeId,
+    selector: `#${id}` });
+  const { nodes } = await session.send("Accessibility.getPartialAXTree", { nodeId,
+    fetchRelatives: false });
+  const node = nodes[0];
+  return { role: node.role?.value, name: node.name?.value ?? "",
+    description: node.description?.value ?? "" };
+}
+
+describe("the page is the window's twin", () => {
+  const site = useSite();
+  const controls = windowDefinitionControls();
+
+  it("reads the whole window definition", () => {
+    // With the menu bar and its seven items these are the window's 48 components.
+    assert.equal(controls.length, 40);
+  });
+
+  it("every control at its place and size, with its caption", async () => {
+    const page = await site.open();
+    const mismatches = [];
+    for (const control of controls) {
+      const selector = control.kind === "QRadioButton" ? `label[for="${control.name}"]`
+        : `#${control.name}`;
+      const place = await placeOf(page, selector);
+      const expected = { x: control.x, y: control.y, width: control.width,
+        height: control.height, text: control.text };
+      const actual = { ...place };
+      delete actual.parent;
+      // A panel shows no caption of its own.
+      if (control.kind === "QFrame") expected.text = actual.text;
+      // Labels are as wide as their text, and options may widen to fit their caption.
+      if (control.kind === "QLabel") expected.width = actual.width;
+      if (control.kind === "QRadioButton" && actual.width >= control.width) {
+        expected.width = actual.width;
+      }
+      if (JSON.stringify(actual) !== JSON.stringify(expected)) {
+        mismatches.push({ name: control.name, expected, actual });
+      }
+    }
+    assert.deepEqual(mismatches, []);
+    const frame = await page.evaluate(() => {
+      const form = document.getElementById("Form1").getBoundingClientRect();
+      return { width: form.width, height: form.height,
+        caption: document.getElementById("Form1-caption").textContent };
+    });
+    assert.deepEqual(frame, { width: 615, height: 373,
+      caption: "  Madvik  v.3.0     The programmer Orlanek" });
+    await page.context().close();
+  });
+
+  it("colours: info-background result panels, silver option groups", async () => {
+    const page = await site.open();
+    const colours = await page.evaluate(() => Object.fromEntries(
+      ["Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "label3", "Label10"].map((id) => [id,
+        getComputedStyle(document.getElementById(id)).backgroundColor]).concat(
+        [["RadioButton7", getComputedStyle(document.querySelector('label[for="RadioButton7"]'))
+          .backgroundColor]])));
+    const info = "rgb(255, 255, 225)";
+    const silver = "rgb(192, 192, 192)";
+    assert.deepEqual(colours, { Panel1: info, Panel2: info, Panel3: silver, Panel4: silver,
+      Panel5: silver, label3: info, Label10: info, RadioButton7: silver });
+    await page.context().close();
+  });
+
+  const STACKING_ROWS = [
+    { tag: "Panel2 covers the row it shares with Panel1", point: [100, 240], on: "Panel2" },
+    { tag: "the coefficient field lies above Panel1", point: [272, 220], on: "Edit5" },
+    { tag: "the banner lies beneath nothing", point: [400, 40], on: "Image1" },
+  ];
+  for (const row of STACKING_ROWS) {
+    it(`stacking: ${row.tag}`, async () => {
+      const page = await site.open();
+      const on = await page.evaluate(([x, y]) => {
+        const canvas = document.getElementById("Canvas").getBoundingClientRect();
+        const hit = document.elementFromPoint(canvas.left + x + 0.5, canvas.top + y + 0.5);
+        return hit.closest("[id]").id;
+      }, row.point);
+      assert.equal(on, row.on);
+      await page.context().close();
+    });
+  }
+
+  // The desktop window's accessibility table, row for row.
+  const ACCESSIBLE_ROWS = [
+    ["Edit2", "textbox", "Wrist circumference in centimetres",
+      "Measured around the wrist; the body proportions are worked out from it"],
+    ["Edit1", "textbox", "Body weight in kilograms",
+      "The daily calories and protein are worked out from it"],
+    ["Edit3", "textbox", "Protein per kilogram of body weight",
+      "Grams of protein per kilogram a day; the way of life option fills it in"],
+    ["Edit4", "textbox", "Calories per pound of body weight",
+      "Calories a day per pound for the body type; the body type option fills it in"],
+    ["Edit5", "textbox", "Calories added for the goal",
+      "Calories a day added to the daily norm, less than zero to lose weight; the goal option " +
+      "fills it in"],
+    ["Button1", "button", "Go", "Works out the body proportions and the daily calories and protein"],
+    ["Button2", "button", "Clear", "Empties the wrist and weight fields and every result line"],
+    ["Button3", "button", "Exit", "Closes the program"],
+    ["RadioButton1", "radio", "Sedentary", "Way of life"],
+    ["RadioButton2", "radio", "Active", "Way of life"],
+    ["RadioButton3", "radio", "Sportsman", "Way of life"],
+    ["RadioButton4", "radio", "Easily", "Body type"],
+    ["RadioButton5", "radio", "Normally", "Body type"],
+    ["RadioButton6", "radio", "Difficultly", "Body type"],
+    ["RadioButton7", "radio", "Is fast to dump", "Goal"],
+    ["RadioButton8", "radio", "Dump", "Goal"],
+    ["RadioButton9", "radio", "Type", "Goal"],
+    ["Panel3", "radiogroup", "Your way of life", ""],
+    ["Panel4", "radiogroup", "As type weight", ""],
+    ["Panel5", "radiogroup", "That want to achieve", ""],
+    ["Image1", "link", "Madvik home page",
+      "Banner picture; activating it opens the program's web site in the browser"],
+    ["MainMenu1", "menubar", "Main menu", ""],
+    ["N1", "menuitem", "Menu", ""],
+    ["N7", "menuitemcheckbox", "Update", ""],
+  ];
+  it("accessible names and descriptions as the desktop window's", async () => {
+    const page = await site.open();
+    const session = await page.context().newCDPSession(page);
+    const actual = [];
+    for (const [id] of ACCESSIBLE_ROWS) {
+      const { role, name, description } = await accessibleOf(page, session, id);
+      actual.push([id, role, name, description]);
+    }
+    assert.deepEqual(actual, ACCESSIBLE_ROWS);
+    // The two measurement fields are labelled by the bold text beside them.
+    assert.deepEqual(await page.evaluate(() => ["Edit2", "Edit1"].map(
+      (id) => [...document.getElementById(id).labels].map((label) => label.id))),
+    [["Label1"], ["Label7"]]);
+    await page.context().close();
+  });
+
+  const CLIP_ROWS = [
+    { tag: "everyday", wrist: "18,9", weight: "76,5", options: ["RadioButton3", "RadioButton5",
+      "RadioButton8"] },
+    { tag: "negative and long numbers", wrist: "-17,77", weight: "-1,234", options: [
+      "RadioButton1", "RadioButton6", "RadioButton7"] },
+  ];
+  for (const row of CLIP_ROWS) {
+    it(`nothing clipped: ${row.tag}`, async () => {
+      const page = await site.open();
+      await typeInto(page, "Edit2", row.wrist);
+      await typeInto(page, "Edit1", row.weight);
+      for (const option of row.options) await choose(page, option);
+      await page.click("#Button1");
+      assert.ok((await resultLines(page)).every((line) => line !== ""));
+      const clipped = await page.evaluate(() => {
+        const found = [];
+        const inside = (element, box, room) => {
+          const own = element.getBoundingClientRect();
+          const outer = box.getBoundingClientRect();
+          if (own.right > outer.right - room + 0.01 || own.bottom > outer.bottom - room + 0.01) {
+            found.push(`${element.id || element.textContent} ${own.right} > ${outer.right - room}`);
+          }
+        };
+        for (const label of document.querySelectorAll("#Canvas .label")) {
+          // Result lines stay inside their panel's bevel; headings inside the window.
+          const panel = label.closest(".panel");
+          inside(label, panel ?? document.getElementById("Canvas"), panel ? 2 : 0);
+        }
+        for (const button of document.querySelectorAll("#Canvas .button")) {
+          if (button.scrollWidth > button.clientWidth) found.push(button.id);
+        }
+        for (const option of document.querySelectorAll("#Canvas .option")) {
+          inside(option.querySelector("span"), option, 0);
+          inside(option, option.closest(".panel"), 2);
+          // The definition lets neighbouring options overlap by a pixel; a caption never runs
+          // into the next option.
+          const next = option.nextElementSibling;
+          const caption = option.querySelector("span").getBoundingClientRect();
+          if (next && caption.right > next.getBoundingClientRect().left) {
+            found.push(`${option.htmlFor} runs into ${next.htmlFor}`);
+          }
+        }
+        return found;
+      });
+      assert.deepEqual(clipped, []);
+      await page.context().close();
+    });
+  }
+});
