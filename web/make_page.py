@@ -16,8 +16,11 @@ import html
 import pathlib
 import xml.etree.ElementTree as ElementTree
 
+# The page carries the project's licence header like every file of the project.
+# REUSE-IgnoreStart
 SPDX_HTML = ("<!--\nSPDX-FileCopyrightText: 2026 The Madvik developers\n"
              "SPDX-License-Identifier: MIT\n-->\n")
+# REUSE-IgnoreEnd
 
 # Only the site's own files: the module, its WebAssembly, the stylesheet, pictures and fonts.
 CONTENT_SECURITY_POLICY = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; "
