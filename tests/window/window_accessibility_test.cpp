@@ -14,12 +14,10 @@
 
 using namespace madvik::window::testing;
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTest {
   Q_OBJECT
 
  private slots:
-  void cleanup();
-
   void controlsAnnounceNameRoleAndDescription_data();
   void controlsAnnounceNameRoleAndDescription();
   void optionsSitInAGroupNamedByItsHeading_data();
@@ -32,21 +30,8 @@ class AccessibilityTest : public QObject {
   void resultLinesReadAsTheirText();
 
  private:
-  void Open(const QLocale& locale);
   QAccessibleInterface* Accessible(const QString& widget_name) const;
-
-  std::unique_ptr<TForm1> form_;
 };
-
-void AccessibilityTest::cleanup() {
-  form_.reset();
-  RestoreSystemSettings();
-}
-
-void AccessibilityTest::Open(const QLocale& locale) {
-  form_ = OpenWindow(locale);
-  QVERIFY(form_ != nullptr);
-}
 
 QAccessibleInterface* AccessibilityTest::Accessible(const QString& widget_name) const {
   auto* const widget = form_->findChild<QWidget*>(widget_name);

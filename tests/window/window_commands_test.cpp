@@ -60,12 +60,11 @@ QStringList EnergyLines(const QString& norm, const QString& protein, const QStri
 
 }  // namespace
 
-class CommandsTest : public QObject {
+class CommandsTest : public WindowTest {
   Q_OBJECT
 
  private slots:
   void initTestCase();
-  void cleanup();
 
   void everydayUse_data();
   void everydayUse();
@@ -91,26 +90,13 @@ class CommandsTest : public QObject {
   void localeChangeIsPickedUpWhileOpen();
 
  private:
-  void OpenWith(const QLocale& locale);
   void EnterEveryday();
   void Go();
-
-  std::unique_ptr<TForm1> form_;
 };
 
 void CommandsTest::initTestCase() {
   // Closing the window is under test; the test program itself goes on.
   QApplication::setQuitOnLastWindowClosed(false);
-}
-
-void CommandsTest::cleanup() {
-  form_.reset();
-  RestoreSystemSettings();
-}
-
-void CommandsTest::OpenWith(const QLocale& locale) {
-  form_ = OpenWindow(locale);
-  QVERIFY(form_ != nullptr);
 }
 
 void CommandsTest::EnterEveryday() {
@@ -178,7 +164,7 @@ void CommandsTest::everydayUse() {
   QFETCH(QString, weight);
   QFETCH(QStringList, options);
   QFETCH(QStringList, lines);
-  OpenWith(locale);
+  Open(locale);
   QCOMPARE(GoWith(*form_, wrist, weight, options).size(), 0);
   QCOMPARE(ResultLines(*form_), WithSeparator(lines, locale.decimalPoint()));
 }
@@ -229,7 +215,7 @@ void CommandsTest::failureShowsItsBoxAndKeepsTheLines() {
   QFETCH(QStringList, fields);
   QFETCH(QString, message);
   QFETCH(QStringList, lines);
-  OpenWith(CommaLocale());
+  Open(CommaLocale());
   EnterEveryday();
   Go();
   QCOMPARE(ResultLines(*form_), EverydayLines());
@@ -267,7 +253,7 @@ void CommandsTest::megabyteInAFieldGivesABoxThatFitsTheScreen_data() {
 void CommandsTest::megabyteInAFieldGivesABoxThatFitsTheScreen() {
   QFETCH(QString, field);
   QFETCH(int, close_key);
-  OpenWith(CommaLocale());
+  Open(CommaLocale());
   TypeInto(form_->Edit2, "17");
   auto* edit = form_->findChild<QLineEdit*>(field);
   const QString pasted = "1" + QString(1 << 20, u'x') + "9";
@@ -296,7 +282,7 @@ void CommandsTest::clearEmptiesMeasurementsAndLinesOnly_data() {
 
 void CommandsTest::clearEmptiesMeasurementsAndLinesOnly() {
   QFETCH(bool, from_menu);
-  OpenWith(CommaLocale());
+  Open(CommaLocale());
   EnterEveryday();
   Go();
   QCOMPARE(ResultLines(*form_), EverydayLines());
@@ -331,7 +317,7 @@ void CommandsTest::exitClosesWithoutAsking_data() {
 
 void CommandsTest::exitClosesWithoutAsking() {
   QFETCH(QString, way);
-  OpenWith(CommaLocale());
+  Open(CommaLocale());
   EnterEveryday();
   const auto boxes = CloseBoxesDuring([this, &way] {
     if (way == "menu") {
@@ -348,7 +334,7 @@ void CommandsTest::exitClosesWithoutAsking() {
 }
 
 void CommandsTest::goFromTheMenuIsGo() {
-  OpenWith(CommaLocale());
+  Open(CommaLocale());
   EnterEveryday();
   ChooseMenuItem(*form_, form_->N1, form_->N3);
   QCOMPARE(ResultLines(*form_), EverydayLines());
@@ -383,7 +369,7 @@ void CommandsTest::keysOnTheGoButton() {
   QFETCH(int, key);
   QFETCH(Qt::KeyboardModifiers, modifiers);
   QFETCH(qsizetype, lines_written);
-  OpenWith(CommaLocale());
+  Open(CommaLocale());
   EnterEveryday();
   form_->Button1->setFocus(Qt::TabFocusReason);
   QTest::keyClick(form_->Button1, Qt::Key(key), modifiers);
@@ -411,7 +397,7 @@ void CommandsTest::goKeyFilterTable() {
   QFETCH(QChar, typed);
   QFETCH(QString, weight);
   QFETCH(bool, passes);
-  OpenWith(CommaLocale());
+  Open(CommaLocale());
   form_->Edit1->setText(weight);
   QChar key = typed;
   form_->Button1KeyPress(form_->Button1, key);
@@ -471,7 +457,7 @@ void CommandsTest::optionsWriteTheirCoefficients() {
   QFETCH(QString, option);
   QFETCH(QString, field);
   QFETCH(QString, text);
-  OpenWith(locale);
+  Open(locale);
   auto* radio = form_->findChild<QRadioButton*>(option);
   Choose(radio);
   QVERIFY(radio->isChecked());
@@ -494,7 +480,7 @@ void CommandsTest::optionsWriteTheirCoefficients() {
 }
 
 void CommandsTest::checkingTheCheckedOptionAgainWritesNothing() {
-  OpenWith(CommaLocale());
+  Open(CommaLocale());
   Choose(form_->RadioButton2);
   Choose(form_->RadioButton3);
   QCOMPARE(form_->Edit3->text(), QString("1,7"));
@@ -505,7 +491,7 @@ void CommandsTest::checkingTheCheckedOptionAgainWritesNothing() {
 }
 
 void CommandsTest::typedCoefficientIsUsed() {
-  OpenWith(CommaLocale());
+  Open(CommaLocale());
   EnterEveryday();
   // Tab into the body-type field from the weight field: its whole text is selected.
   form_->Edit1->setFocus(Qt::OtherFocusReason);
@@ -530,7 +516,7 @@ void CommandsTest::linksMakeOneRequestEach_data() {
 void CommandsTest::linksMakeOneRequestEach() {
   QFETCH(QString, trigger);
   QFETCH(QUrl, address);
-  OpenWith(CommaLocale());
+  Open(CommaLocale());
   EnterEveryday();
   Go();
   const QStringList lines = ResultLines(*form_);
@@ -561,7 +547,7 @@ void CommandsTest::linksMakeOneRequestEach() {
 }
 
 void CommandsTest::localeChangeIsPickedUpWhileOpen() {
-  OpenWith(CommaLocale());
+  Open(CommaLocale());
   TypeInto(form_->Edit2, "17,5");
   TypeInto(form_->Edit1, "80");
   Choose(form_->RadioButton5);

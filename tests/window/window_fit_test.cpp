@@ -76,12 +76,11 @@ QString Describe(const QLabel* line) {
 
 }  // namespace
 
-class FitTest : public QObject {
+class FitTest : public WindowTest {
   Q_OBJECT
 
  private slots:
   void init();
-  void cleanup();
 
   void windowTakesItsOwnFontWhateverTheDesktopPrefers();
   void designedGeometryHoldsWithoutScrollBars();
@@ -100,18 +99,10 @@ class FitTest : public QObject {
 
  private:
   void Calculate(const QString& wrist, const QString& weight, const QStringList& options);
-
-  std::unique_ptr<TForm1> form_;
 };
 
 void FitTest::init() {
-  form_ = OpenWindow(CommaLocale());
-  QVERIFY(form_ != nullptr);
-}
-
-void FitTest::cleanup() {
-  form_.reset();
-  RestoreSystemSettings();
+  Open(CommaLocale());
 }
 
 void FitTest::Calculate(const QString& wrist, const QString& weight, const QStringList& options) {

@@ -21,12 +21,11 @@
 using namespace madvik::window;
 using namespace madvik::window::testing;
 
-class FormTest : public QObject {
+class FormTest : public WindowTest {
   Q_OBJECT
 
  private slots:
   void init();
-  void cleanup();
 
   void componentsHaveTheirKindParentAndPlace_data();
   void componentsHaveTheirKindParentAndPlace();
@@ -57,19 +56,10 @@ class FormTest : public QObject {
   void keysLeftOverByAFieldDoNotScroll_data();
   void keysLeftOverByAFieldDoNotScroll();
   void maximisingMovesNoControl();
-
- private:
-  std::unique_ptr<TForm1> form_;
 };
 
 void FormTest::init() {
-  form_ = OpenWindow(CommaLocale());
-  QVERIFY(form_ != nullptr);
-}
-
-void FormTest::cleanup() {
-  form_.reset();
-  RestoreSystemSettings();
+  Open(CommaLocale());
 }
 
 namespace {
@@ -305,8 +295,7 @@ void FormTest::menuReadsRightToLeftWhereTheLanguageDoes_data() {
 void FormTest::menuReadsRightToLeftWhereTheLanguageDoes() {
   QFETCH(QLocale, locale);
   QFETCH(Qt::LayoutDirection, direction);
-  form_ = OpenWindow(locale);
-  QVERIFY(form_ != nullptr);
+  Open(locale);
   QCOMPARE(form_->MainMenu1->layoutDirection(), direction);
   // Only the menu bar; the controls stay where they are.
   QCOMPARE(form_->Canvas->layoutDirection(), Qt::LeftToRight);

@@ -38,6 +38,16 @@ void RestoreSystemSettings() {
   OverrideStartupShow(std::nullopt);
 }
 
+void WindowTest::cleanup() {
+  form_.reset();
+  RestoreSystemSettings();
+}
+
+void WindowTest::Open(const QLocale& locale) {
+  form_ = OpenWindow(locale);
+  QVERIFY(form_ != nullptr);
+}
+
 QStringList ResultLines(const TForm1& form) {
   QStringList lines;
   for (const QLabel* label : form.ResultLabels()) lines.append(label->text());

@@ -35,6 +35,21 @@ inline constexpr qsizetype kResultLines = qsizetype{TForm1::kResultLineCount};
 QLocale CommaLocale();
 QLocale PeriodLocale();
 
+// The base of a test whose functions each work on a window of their own: Open starts it, and
+// after every test function it is closed and the system's settings are restored.
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup();
+
+ protected:
+  // Starts form_ as OpenWindow does; the test function fails when the window does not come up.
+  void Open(const QLocale& locale);
+
+  std::unique_ptr<TForm1> form_;
+};
+
 // A fresh window started the way the program starts it, with the given regional settings and
 // as a normal start, shown and active; Form1 points at it.
 std::unique_ptr<TForm1> OpenWindow(const QLocale& locale);
