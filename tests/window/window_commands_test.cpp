@@ -79,8 +79,6 @@ class CommandsTest : public WindowTest {
   void goFromTheMenuIsGo();
   void keysOnTheGoButton_data();
   void keysOnTheGoButton();
-  void goKeyFilterTable_data();
-  void goKeyFilterTable();
   void optionsWriteTheirCoefficients_data();
   void optionsWriteTheirCoefficients();
   void checkingTheCheckedOptionAgainWritesNothing();
@@ -375,34 +373,6 @@ void CommandsTest::keysOnTheGoButton() {
   QTest::keyClick(form_->Button1, Qt::Key(key), modifiers);
   QCOMPARE(ResultLines(*form_), FirstLinesOnly(EverydayLines(), lines_written));
   QCOMPARE(form_->Edit1->text(), QString("80"));
-}
-
-void CommandsTest::goKeyFilterTable_data() {
-  QTest::addColumn<QChar>("typed");
-  QTest::addColumn<QString>("weight");
-  QTest::addColumn<bool>("passes");
-  QTest::newRow("backspace") << QChar(u'\b') << "80" << true;
-  QTest::newRow("digit 0") << QChar(u'0') << "80" << true;
-  QTest::newRow("digit 9") << QChar(u'9') << "80" << true;
-  QTest::newRow("comma, none in the weight") << QChar(u',') << "80" << true;
-  QTest::newRow("comma, one in the weight") << QChar(u',') << "72,5" << false;
-  QTest::newRow("period") << QChar(u'.') << "80" << false;
-  QTest::newRow("letter") << QChar(u'a') << "80" << false;
-  QTest::newRow("space") << QChar(u' ') << "80" << false;
-  QTest::newRow("line feed") << QChar(u'\n') << "80" << false;
-  QTest::newRow("arabic-indic digit") << QChar(u'\u0661') << "80" << false;
-}
-
-void CommandsTest::goKeyFilterTable() {
-  QFETCH(QChar, typed);
-  QFETCH(QString, weight);
-  QFETCH(bool, passes);
-  Open(CommaLocale());
-  form_->Edit1->setText(weight);
-  QChar key = typed;
-  form_->Button1KeyPress(form_->Button1, key);
-  QCOMPARE(key, passes ? typed : QChar());
-  QCOMPARE(ResultLines(*form_), EmptyResultLines());
 }
 
 void CommandsTest::optionsWriteTheirCoefficients_data() {

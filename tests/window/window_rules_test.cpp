@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The window's rules that can be checked without opening it: how controls scale with the text
-// height, which controls hand arrow keys on, the application title and the error box's text.
+// height, which controls hand arrow keys on, which characters the Go button's key handler lets
+// pass, the application title and the error box's text.
 
 #include <QApplication>
 #include <QFrame>
@@ -17,8 +18,10 @@
 #include "clickable_image.h"
 #include "form_layout.h"
 #include "keyboard.h"
+#include "window_test_support.h"
 
 using namespace madvik::window;
+using namespace madvik::window::testing;
 
 namespace {
 
@@ -40,16 +43,33 @@ class RulesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
+  void cleanupTestCase();
+
   void controlsScaleByTextHeight_data();
   void controlsScaleByTextHeight();
   void arrowKeysAreHandedOnByButtonsOptionsAndPanels_data();
   void arrowKeysAreHandedOnByButtonsOptionsAndPanels();
+  void goKeyFilterTable_data();
+  void goKeyFilterTable();
   void applicationTitleFromExecutablePath_data();
   void applicationTitleFromExecutablePath();
   void closingPeriodRule_data();
   void closingPeriodRule();
   void longMessagesAreElidedInTheMiddle();
+
+ private:
+  // Created once and never shown, for the rules of its own handlers.
+  std::unique_ptr<TForm1> form_;
 };
+
+void RulesTest::initTestCase() {
+  form_ = std::make_unique<TForm1>();
+}
+
+void RulesTest::cleanupTestCase() {
+  form_.reset();
+}
 
 void RulesTest::controlsScaleByTextHeight_data() {
   QTest::addColumn<int>("text_height");
@@ -103,6 +123,33 @@ void RulesTest::arrowKeysAreHandedOnByButtonsOptionsAndPanels() {
     QVERIFY2(other == control || other == control->parentWidget(),
              other->metaObject()->className());
   }
+}
+
+void RulesTest::goKeyFilterTable_data() {
+  QTest::addColumn<QChar>("typed");
+  QTest::addColumn<QString>("weight");
+  QTest::addColumn<bool>("passes");
+  QTest::newRow("backspace") << QChar(u'\b') << "80" << true;
+  QTest::newRow("digit 0") << QChar(u'0') << "80" << true;
+  QTest::newRow("digit 9") << QChar(u'9') << "80" << true;
+  QTest::newRow("comma, none in the weight") << QChar(u',') << "80" << true;
+  QTest::newRow("comma, one in the weight") << QChar(u',') << "72,5" << false;
+  QTest::newRow("period") << QChar(u'.') << "80" << false;
+  QTest::newRow("letter") << QChar(u'a') << "80" << false;
+  QTest::newRow("space") << QChar(u' ') << "80" << false;
+  QTest::newRow("line feed") << QChar(u'\n') << "80" << false;
+  QTest::newRow("arabic-indic digit") << QChar(u'\u0661') << "80" << false;
+}
+
+void RulesTest::goKeyFilterTable() {
+  QFETCH(QChar, typed);
+  QFETCH(QString, weight);
+  QFETCH(bool, passes);
+  form_->Edit1->setText(weight);
+  QChar key = typed;
+  form_->Button1KeyPress(form_->Button1, key);
+  QCOMPARE(key, passes ? typed : QChar());
+  QCOMPARE(ResultLines(*form_), EmptyResultLines());
 }
 
 void RulesTest::applicationTitleFromExecutablePath_data() {
