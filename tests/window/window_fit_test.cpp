@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "form_layout.h"
-#include "startup_show.h"
 #include "window_font.h"
 #include "window_test_support.h"
 
@@ -93,8 +92,6 @@ class FitTest : public WindowTest {
   void realisticResultLinesShowWhole();
   void widestNumbersCarryTheirLineAsToolTip_data();
   void widestNumbersCarryTheirLineAsToolTip();
-  void frameIsMovedOntoASmallScreen_data();
-  void frameIsMovedOntoASmallScreen();
   void windowOpensAtItsPlaceOnThisScreen();
 
  private:
@@ -293,27 +290,6 @@ void FitTest::widestNumbersCarryTheirLineAsToolTip() {
   // Clear empties the lines, and an empty line fits.
   QTest::mouseClick(form_->Button2, Qt::LeftButton);
   for (const QLabel* line : form_->ResultLabels()) QVERIFY(line->toolTip().isEmpty());
-}
-
-void FitTest::frameIsMovedOntoASmallScreen_data() {
-  QTest::addColumn<QRect>("available");
-  QTest::addColumn<QPoint>("place");
-  QTest::newRow("full hd: as designed") << QRect(0, 0, 1920, 1040) << QPoint(373, 29);
-  QTest::newRow("exactly large enough") << QRect(0, 0, 988, 402) << QPoint(373, 29);
-  QTest::newRow("800 x 600: moved left") << QRect(0, 0, 800, 600) << QPoint(185, 29);
-  QTest::newRow("1280 x 800 at 150 %: moved left") << QRect(0, 0, 853, 533) << QPoint(238, 29);
-  QTest::newRow("panel above the area: moved down") << QRect(0, 40, 1280, 760) << QPoint(373, 40);
-  QTest::newRow("too low: moved up") << QRect(0, 0, 1024, 380) << QPoint(373, 7);
-  QTest::newRow("smaller than the frame: top-left corner kept")
-      << QRect(0, 0, 600, 300) << QPoint(0, 0);
-  QTest::newRow("second screen to the right") << QRect(1920, 0, 800, 600) << QPoint(1920, 29);
-}
-
-void FitTest::frameIsMovedOntoASmallScreen() {
-  QFETCH(QRect, available);
-  QFETCH(QPoint, place);
-  QCOMPARE(FramePlaceOnScreen(TForm1::DesignedFrame(), available),
-           QRect(place, TForm1::DesignedFrame().size()));
 }
 
 void FitTest::windowOpensAtItsPlaceOnThisScreen() {

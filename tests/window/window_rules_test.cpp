@@ -3,7 +3,8 @@
 
 // The window's rules that can be checked without opening it: how controls scale with the text
 // height, which controls hand arrow keys on, which characters the Go button's key handler lets
-// pass, the application title and the error box's text.
+// pass, where the frame opens on a small screen, the application title and the error box's
+// text.
 
 #include <QApplication>
 #include <QFrame>
@@ -18,6 +19,7 @@
 #include "clickable_image.h"
 #include "form_layout.h"
 #include "keyboard.h"
+#include "startup_show.h"
 #include "window_test_support.h"
 
 using namespace madvik::window;
@@ -52,6 +54,8 @@ class RulesTest : public QObject {
   void arrowKeysAreHandedOnByButtonsOptionsAndPanels();
   void goKeyFilterTable_data();
   void goKeyFilterTable();
+  void frameIsMovedOntoASmallScreen_data();
+  void frameIsMovedOntoASmallScreen();
   void applicationTitleFromExecutablePath_data();
   void applicationTitleFromExecutablePath();
   void closingPeriodRule_data();
@@ -150,6 +154,27 @@ void RulesTest::goKeyFilterTable() {
   form_->Button1KeyPress(form_->Button1, key);
   QCOMPARE(key, passes ? typed : QChar());
   QCOMPARE(ResultLines(*form_), EmptyResultLines());
+}
+
+void RulesTest::frameIsMovedOntoASmallScreen_data() {
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QPoint>("place");
+  QTest::newRow("full hd: as designed") << QRect(0, 0, 1920, 1040) << QPoint(373, 29);
+  QTest::newRow("exactly large enough") << QRect(0, 0, 988, 402) << QPoint(373, 29);
+  QTest::newRow("800 x 600: moved left") << QRect(0, 0, 800, 600) << QPoint(185, 29);
+  QTest::newRow("1280 x 800 at 150 %: moved left") << QRect(0, 0, 853, 533) << QPoint(238, 29);
+  QTest::newRow("panel above the area: moved down") << QRect(0, 40, 1280, 760) << QPoint(373, 40);
+  QTest::newRow("too low: moved up") << QRect(0, 0, 1024, 380) << QPoint(373, 7);
+  QTest::newRow("smaller than the frame: top-left corner kept")
+      << QRect(0, 0, 600, 300) << QPoint(0, 0);
+  QTest::newRow("second screen to the right") << QRect(1920, 0, 800, 600) << QPoint(1920, 29);
+}
+
+void RulesTest::frameIsMovedOntoASmallScreen() {
+  QFETCH(QRect, available);
+  QFETCH(QPoint, place);
+  QCOMPARE(FramePlaceOnScreen(TForm1::DesignedFrame(), available),
+           QRect(place, TForm1::DesignedFrame().size()));
 }
 
 void RulesTest::applicationTitleFromExecutablePath_data() {
