@@ -103,8 +103,7 @@ TForm1::TForm1(QWidget* parent)
   InitializeWindowResources();
   // Before the components exist, so that no screen reader meets them in their plain form.
   madvik::window::InstallAccessibleInterfaces();
-  // Set before the components exist, so that they are created in it: no other font is looked up
-  // or loaded for them.
+  // Before the components exist, so that they inherit the window's font as they are created.
   setFont(madvik::window::DesignedWindowFont(ScreenDotsPerInch()));
   setupUi(this);
   Form1 = this;

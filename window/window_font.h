@@ -24,9 +24,9 @@ namespace madvik::window {
 // The designed family first, then its stand-in.
 QStringList DesignedFontFamilies();
 
-// The first of the designed families that is installed, looked up by its exact name; nullopt
-// when neither is. Never lists the installed fonts, and never asks for a missing family, whose
-// substitutes the font matcher would otherwise work out at length.
+// The first of the designed families that is installed, each looked up by its exact name rather
+// than in a list of every installed family; nullopt when neither is. A missing family is never
+// asked for as a font, whose substitutes the font matcher would otherwise work out at length.
 std::optional<QString> InstalledDesignedFamily();
 
 // The window's font, 11 pixels at 96 dots per inch and proportionally more on a finer screen:

@@ -242,6 +242,7 @@ void FitTest::realisticResultLinesShowWhole() {
   QFETCH(QString, weight);
   QFETCH(QStringList, options);
   Calculate(wrist, weight, options);
+  if (QTest::currentTestFailed()) return;
   for (const QLabel* line : form_->ResultLabels()) {
     QVERIFY2(!line->text().isEmpty(), qPrintable(line->objectName()));
     QVERIFY2(LiesWholeInsideItsPanel(line), qPrintable(Describe(line)));
@@ -273,6 +274,7 @@ void FitTest::widestNumbersCarryTheirLineAsToolTip() {
   std::vector<QPoint> places;
   for (const QLabel* line : form_->ResultLabels()) places.push_back(line->pos());
   Calculate(wrist, weight, {"RadioButton3", "RadioButton6", "RadioButton7"});
+  if (QTest::currentTestFailed()) return;
   const auto* const widest_line = form_->findChild<QLabel*>(widest);
   QVERIFY2(!LiesWholeInsideItsPanel(widest_line), qPrintable(Describe(widest_line)));
   const auto lines = form_->ResultLabels();
