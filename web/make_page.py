@@ -232,6 +232,8 @@ class Page:
             '<link rel="icon" href="madvik.png">\n'
             '<link rel="stylesheet" href="madvik.css">\n'
             '<link rel="modulepreload" href="madvik.js">\n'
+            '<link rel="preload" href="madvik.wasm" as="fetch" type="application/wasm"'
+            ' crossorigin>\n'
             '<script type="module" src="madvik.js"></script>\n'
             "</head>\n<body>\n"
             '<main id="Form1" class="form" aria-labelledby="Form1-caption">\n'

@@ -35,9 +35,9 @@ function browserDecimalSeparator() {
 }
 
 class Form {
-  constructor(core) {
+  constructor(core, separator) {
     this.core = core;
-    this.separator = browserDecimalSeparator();
+    this.separator = separator;
     // The caption of error boxes, from the program's own file name as the desktop takes it from
     // the executable's.
     this.title = core.applicationTitle(new URL("madvik.wasm", import.meta.url).pathname);
@@ -442,7 +442,13 @@ class Form {
   }
 }
 
-MadvikCore().then((core) => {
-  new Form(core).start();
+// The browser's number format takes a while to set up the first time, so it is asked for while
+// the core, already sent for, is fetched and compiled off the main thread.
+const loadingCore = MadvikCore();
+const separatorAtStart = browserDecimalSeparator();
+loadingCore.then((core) => {
+  new Form(core, separatorAtStart).start();
   document.documentElement.dataset.state = "ready";
+  // From here a Go is answered; the mark tells how long a visit waits for that.
+  performance.mark("madvik-ready");
 });

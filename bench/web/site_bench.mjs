@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// Measures the web edition in one run of headless Chromium and prints each figure beside its
+// budget: the whole site gzipped (150 KB), the wait from navigation until the page answers a Go
+// (100 ms), and one Go (1 ms).
+//
+//   MADVIK_SITE_DIR=build/web/web/site node bench/web/site_bench.mjs [VISITS] [GOES]
+//
+// bench/web/run builds the site and runs this. Each visit is a first one, in a fresh browser
+// context; a Go is timed over many in a row, since the page's clock is coarse.
+
+import { readFile, readdir } from "node:fs/promises";
+import path from "node:path";
+import { gzipSync } from "node:zlib";
+import { launchBrowser, serveSite, siteFolder } from "../../tests/web/site_browser.mjs";
+
+const visits = Number(process.argv[2] ?? 20);
+const goes = Number(process.argv[3] ?? 2000);
+
+async function gzippedSiteBytes(folder) {
+  let total = 0;
+  for (const entry of await readdir(folder, { recursive: true, withFileTypes: true })) {
+    if (!entry.isFile()) continue;
+    const bytes = await readFile(path.join(entry.parentPath ?? entry.path, entry.name));
+    total += gzipSync(bytes, { level: 9 }).length;
+  }
+  return total;
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+// When the page was ready for a Go, and when a Go pressed at that very moment had written its
+// lines (which includes any set-up the page left for later).
+async function timeToReady(browser, url) {
+  const context = await browser.newContext({ locale: "de-DE" });
+  await context.addInitScript(() => {
+    new MutationObserver((changes, observer) => {
+      if (document.documentElement.dataset.state !== "ready") return;
+      observer.disconnect();
+      document.getElementById("Edit2").value = "17";
+      document.getElementById("Edit1").value = "80";
+      for (const option of ["RadioButton2", "RadioButton5", "RadioButton8"]) {
+        document.getElementById(option).click();
+      }
+      document.getElementById("Button1").click();
+      performance.mark("first-go-answered");
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-state"] });
+  });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName("first-go-answered").length > 0);
+  const times = await page.evaluate(() => ({
+    ready: performance.getEntriesByName("madvik-ready")[0].startTime,
+    answered: performance.getEntriesByName("first-go-answered")[0].startTime,
+    goal: document.getElementById("Label10").textContent,
+  }));
+  if (times.goal !== "New norm of calories  2525 calories") {
+    throw new Error("the first Go wrote no goal line");
+  }
+  await context.close();
+  return times;
+}
+
+async function timePerGo(browser, url) {
+  const context = await browser.newContext({ locale: "de-DE" });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+  await page.fill("#Edit2", "17");
+  await page.fill("#Edit1", "80");
+  for (const option of ["RadioButton2", "RadioButton5", "RadioButton8"]) {
+    await page.click(`label[for="${option}"]`);
+  }
+  const perGo = await page.evaluate((count) => {
+    const go = document.getElementById("Button1");
+    for (let warm = 0; warm < 100; ++warm) go.click();
+    const start = performance.now();
+    for (let i = 0; i < count; ++i) go.click();
+    const elapsed = performance.now() - start;
+    if (document.getElementById("Label10").textContent !== "New norm of calories  2525 calories") {
+      throw new Error("Go did not write the everyday lines");
+    }
+    return elapsed / count;
+  }, goes);
+  await context.close();
+  return perGo;
+}
+
+const report = (what, value, unit, budget) =>
+  console.log(`${what.padEnd(44)} ${value.toFixed(3).padStart(10)} ${unit.padEnd(3)}` +
+    ` ${(value / budget).toFixed(3)} of the budget of ${budget} ${unit}`);
+
+const site = await serveSite(siteFolder());
+const browser = await launchBrowser();
+try {
+  console.log(`Chromium ${browser.version()}, ${visits} first visits, ${goes} Go presses`);
+  report("whole site, gzipped", (await gzippedSiteBytes(siteFolder())) / 1000, "KB", 150);
+  const visitTimes = [];
+  for (let visit = 0; visit < visits; ++visit) visitTimes.push(await timeToReady(browser, site.url));
+  const ready = visitTimes.map((times) => times.ready);
+  const answered = visitTimes.map((times) => times.answered);
+  report("navigation until a Go is accepted, median", median(ready), "ms", 100);
+  report("navigation until a Go is accepted, slowest", Math.max(...ready), "ms", 100);
+  report("navigation until a first Go is answered, median", median(answered), "ms", 100);
+  report("one Go (both calculations, twelve lines)", await timePerGo(browser, site.url), "ms", 1);
+} finally {
+  await browser.close();
+  await site.close();
+}
