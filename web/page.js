@@ -42,7 +42,8 @@ class Form {
     // the executable's.
     this.title = core.applicationTitle(new URL("madvik.wasm", import.meta.url).pathname);
     this.pointerFocus = false;
-    this.focusBeforeMenu = null;
+    // Where the user was before the menu bar took the focus; the menu gives it back there.
+    this.focusOutsideMenu = null;
     this.altAlone = false;
   }
 
@@ -301,7 +302,6 @@ class Form {
   }
 
   enterMenu(item) {
-    if (!this.menuIsActive()) this.focusBeforeMenu = document.activeElement;
     item.focus();
   }
 
@@ -325,9 +325,7 @@ class Form {
 
   leaveMenu() {
     this.closeSubmenus();
-    const back = this.focusBeforeMenu && this.focusBeforeMenu.isConnected ? this.focusBeforeMenu
-      : byId("Button1");
-    this.focusBeforeMenu = null;
+    const back = this.focusOutsideMenu?.isConnected ? this.focusOutsideMenu : byId("Button1");
     back.focus();
   }
 
@@ -358,9 +356,11 @@ class Form {
     });
     bar.addEventListener("keydown", (event) => this.onMenuKey(event));
     bar.addEventListener("focusout", (event) => {
-      if (!bar.contains(event.relatedTarget)) {
-        this.closeSubmenus();
-        this.focusBeforeMenu = null;
+      if (!bar.contains(event.relatedTarget)) this.closeSubmenus();
+    });
+    document.addEventListener("focusin", (event) => {
+      if (!bar.contains(event.target) && byId("Canvas").contains(event.target)) {
+        this.focusOutsideMenu = event.target;
       }
     });
     document.addEventListener("pointerdown", (event) => {

@@ -161,9 +161,12 @@ describe("commands and keys", () => {
     it(row.tag, async () => {
       const page = await site.open();
       await enterEveryday(page);
+      await page.focus("#Edit1");
       for (const selector of row.clicks) await page.click(selector);
       assert.deepEqual(await resultLines(page), row.lines);
       assert.equal(await page.locator("#N1 + .menu").isHidden(), true);
+      // The focus is back where the user was before the menu.
+      assert.equal(await focusedId(page), row.clicks[0] === "#Button1" ? "Button1" : "Edit1");
       await page.context().close();
     });
   }
