@@ -55,7 +55,8 @@ std::string ErrorOf(Calculation&& calculation) {
 val Proportions(const std::string& wrist, int separator) {
   val lines = val::array();
   const std::string error = ErrorOf([&] {
-    const madvik::ProportionLines made = madvik::CalculateProportions(wrist, SeparatorOf(separator));
+    const madvik::ProportionLines made =
+        madvik::CalculateProportions(wrist, SeparatorOf(separator));
     for (const std::string& line : made) lines.call<void>("push", line);
   });
   return Outcome(lines, error);

@@ -26,6 +26,18 @@ const OPTION_GROUPS = {
 
 class CalculationError extends Error {}
 
+// True where the browser's language is written right to left; the menu bar then reads that way,
+// as the window's does on such a desktop.
+function browserReadsRightToLeft() {
+  try {
+    const locale = new Intl.Locale(navigator.language);
+    const info = typeof locale.getTextInfo === "function" ? locale.getTextInfo() : locale.textInfo;
+    return info?.direction === "rtl";
+  } catch {
+    return false;
+  }
+}
+
 // The decimal separator of the browser's language, as a Unicode code point; the period when the
 // language has none.
 function browserDecimalSeparator() {
@@ -54,10 +66,16 @@ class Form {
     this.connectKeys();
     this.connectMenu();
     this.connectFields();
+    this.applyMenuDirection();
     addEventListener("languagechange", () => {
       this.separator = browserDecimalSeparator();
+      this.applyMenuDirection();
     });
     byId("Button1").focus();
+  }
+
+  applyMenuDirection() {
+    byId("MainMenu1").dir = browserReadsRightToLeft() ? "rtl" : "ltr";
   }
 
   // Runs one handler; an error ends it and is shown in the error box, then the page goes on.
@@ -381,12 +399,14 @@ class Form {
       if (inSubmenu && this.submenuOf(next)) this.openSubmenu(next, true);
       else this.closeSubmenus();
     };
+    // Right and Left go the way the bar reads on the screen.
+    const rightward = byId("MainMenu1").dir === "rtl" ? -1 : 1;
     switch (event.key) {
       case "ArrowRight":
-        moveAlongBar(1);
+        moveAlongBar(rightward);
         break;
       case "ArrowLeft":
-        moveAlongBar(-1);
+        moveAlongBar(-rightward);
         break;
       case "ArrowDown":
       case "ArrowUp":

@@ -203,6 +203,37 @@ describe("commands and keys", () => {
     await page.context().close();
   });
 
+  const DIRECTION_ROWS = [
+    { locale: "en-US", direction: "ltr", leftOfMenu: "N7" },
+    { locale: "ar-EG", direction: "rtl", leftOfMenu: "N5" },
+  ];
+  for (const row of DIRECTION_ROWS) {
+    it(`the menu bar reads as the language does: ${row.locale}`, async () => {
+      const page = await site.open(row.locale);
+      const order = await page.evaluate(() => ["N1", "N5", "N7"].map(
+        (id) => Math.round(document.getElementById(id).getBoundingClientRect().left)));
+      const readingOrder = row.direction === "ltr" ? [...order].sort((a, b) => a - b)
+        : [...order].sort((a, b) => b - a);
+      assert.deepEqual(order, readingOrder);
+      await page.keyboard.press("F10");
+      await page.keyboard.press("ArrowLeft");
+      assert.equal(await focusedId(page), row.leftOfMenu);
+      await page.context().close();
+    });
+  }
+
+  it("a click into a field puts the caret there and selects nothing", async () => {
+    const page = await site.open();
+    await typeInto(page, "Edit2", "17");
+    await page.focus("#Button1");
+    await page.click("#Edit2");
+    assert.equal(await page.evaluate(() => {
+      const field = document.getElementById("Edit2");
+      return field.selectionEnd - field.selectionStart;
+    }), 0);
+    await page.context().close();
+  });
+
   const LINK_ROWS = [
     { tag: "Help ! writes to the author", clicks: ["#N5", "#N6"],
       address: "mailto:author@madvik.example.org" },
