@@ -186,13 +186,16 @@ class Form {
 
   // ---- links --------------------------------------------------------------------------------
 
+  // A page opens in a new tab that cannot reach back into this one. Whether a browser tab or a
+  // mail program took the address is not the calculator's concern.
   open(address) {
-    // Whether a browser tab or mail program took it is not the calculator's concern.
     window.open(address, "_blank", "noopener,noreferrer");
   }
 
   N6Click() {
-    this.open(byId("N6").dataset.address);
+    // The mail address goes to the user's mail program; the calculator stays where it is, with
+    // no empty tab left behind.
+    window.open(byId("N6").dataset.address, "_self");
   }
 
   Image1Click() {

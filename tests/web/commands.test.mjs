@@ -236,11 +236,13 @@ describe("commands and keys", () => {
 
   const LINK_ROWS = [
     { tag: "Help ! writes to the author", clicks: ["#N5", "#N6"],
-      address: "mailto:author@madvik.example.org" },
-    { tag: "the banner opens the home page", clicks: ["#Image1"],
-      address: "http://madvik.example.org/" },
-    { tag: "Update opens the update page", clicks: ["#N7"],
-      address: "http://madvik.example.org/madvik.htm" },
+      request: { address: "mailto:author@madvik.example.org", target: "_self" } },
+    { tag: "the banner opens the home page in a new tab", clicks: ["#Image1"],
+      request: { address: "http://madvik.example.org/", target: "_blank",
+        features: "noopener,noreferrer" } },
+    { tag: "Update opens the update page in a new tab", clicks: ["#N7"],
+      request: { address: "http://madvik.example.org/madvik.htm", target: "_blank",
+        features: "noopener,noreferrer" } },
   ];
   for (const row of LINK_ROWS) {
     it(`links: ${row.tag}`, async () => {
@@ -250,9 +252,9 @@ describe("commands and keys", () => {
       for (let time = 0; time < 2; ++time) {
         for (const selector of row.clicks) await page.click(selector);
       }
-      // One request per use, in a new tab that cannot reach back into the page.
-      const request = { address: row.address, target: "_blank", features: "noopener,noreferrer" };
-      assert.deepEqual(await page.evaluate(() => window.openedAddresses), [request, request]);
+      // One request per use; a page in a new tab that cannot reach back into this one.
+      assert.deepEqual(await page.evaluate(() => window.openedAddresses),
+        [row.request, row.request]);
       assert.deepEqual(await resultLines(page), EVERYDAY);
       assert.equal(await page.getAttribute("#N7", "aria-checked"), "true");
       assert.equal(page.url(), site.site.url);

@@ -30,7 +30,8 @@ export function useSite() {
       window.openedAddresses = [];
       window.realOpen = window.open.bind(window);
       window.open = (address, target, features) => {
-        window.openedAddresses.push({ address, target, features });
+        window.openedAddresses.push(features === undefined ? { address, target }
+          : { address, target, features });
         return null;
       };
       window.policyViolations = [];
