@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "madvik_build_settings.h"
+
 namespace madvik::app {
 namespace {
 

@@ -32,3 +32,10 @@ endfunction()
 madvik_app_id_from_host("${MADVIK_SITE_HOST}" madvik_default_app_id)
 set(MADVIK_APP_ID "${madvik_default_app_id}" CACHE STRING
   "Reverse-DNS id naming the desktop entry, the icons and the AppStream metainfo")
+
+# The settings the program's code reads, in one header generated into the build tree; a target
+# that reads them links madvik_build_settings.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
+  ${PROJECT_BINARY_DIR}/generated/madvik_build_settings.h @ONLY)
+add_library(madvik_build_settings INTERFACE)
+target_include_directories(madvik_build_settings INTERFACE ${PROJECT_BINARY_DIR}/generated)

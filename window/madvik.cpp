@@ -13,6 +13,7 @@
 #include "energy.h"
 #include "form_layout.h"
 #include "keyboard.h"
+#include "madvik_build_settings.h"
 #include "presets.h"
 #include "proportions.h"
 #include "regional_settings.h"

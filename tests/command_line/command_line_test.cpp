@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "madvik_build_settings.h"
+
 extern char** environ;
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "madvik_build_settings.h"
 #include "window_test_support.h"
 
 using namespace madvik::window::testing;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "madvik_build_settings.h"
 #include "regional_settings.h"
 #include "window_test_support.h"
 
