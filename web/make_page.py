@@ -38,7 +38,9 @@ def prop(widget, name):
 
 def text_prop(widget, name):
     value = prop(widget, name)
-    return value.text or "" if value is not None and value.tag == "string" else ""
+    if value is None or value.tag != "string":
+        return ""
+    return value.text or ""
 
 
 def geometry(widget):
@@ -213,47 +215,61 @@ class Page:
         return ('<ul id="MainMenu1" class="menu-bar" role="menubar" aria-label="Main menu">'
                 + "".join(items) + "</ul>")
 
-    def write(self, out_dir, css_path):
-        window = self.ui.find("widget")
-        caption = text_prop(window, "windowTitle")
-        x, y, width, height = geometry(window)
-        canvas = window.find(".//widget[@name='Canvas']")
-        _, _, canvas_width, canvas_height = geometry(canvas)
-        self.rules.append(f"#Form1 {{ width: {width}px; height: {height}px; }}")
-        self.rules.append(f"#Canvas {{ width: {canvas_width}px; height: {canvas_height}px; }}")
-        controls = "".join(self.control(w) for w in canvas.findall("widget"))
-        menu = self.menu_bar(window)
-        page = (
-            "<!DOCTYPE html>\n" + SPDX_HTML +
-            '<html lang="en">\n<head>\n<meta charset="utf-8">\n'
+    def head(self, caption):
+        return (
+            '<head>\n<meta charset="utf-8">\n'
             f'<meta http-equiv="Content-Security-Policy" content="{CONTENT_SECURITY_POLICY}">\n'
             '<meta name="viewport" content="width=device-width, initial-scale=1">\n'
             f"<title>{html.escape(caption.strip())}</title>\n"
             '<link rel="icon" href="madvik.png">\n'
             '<link rel="stylesheet" href="madvik.css">\n'
+            # Both fetched at once, before the parser reaches the module that needs them.
             '<link rel="modulepreload" href="madvik.js">\n'
             '<link rel="preload" href="madvik.wasm" as="fetch" type="application/wasm"'
             ' crossorigin>\n'
             '<script type="module" src="madvik.js"></script>\n'
-            "</head>\n<body>\n"
-            '<main id="Form1" class="form" aria-labelledby="Form1-caption">\n'
-            f'<h1 id="Form1-caption" class="caption">{html.escape(caption)}</h1>\n'
-            f"{menu}\n"
-            '<div id="ScrollBox" class="client"><div id="Canvas" class="canvas">\n'
-            f"{controls}\n</div></div>\n"
-            "</main>\n"
-            f'{"".join(self.descriptions)}\n'
+            "</head>\n")
+
+    @staticmethod
+    def error_box():
+        """The modal error box: caption, stop icon, message and one OK, filled in when shown."""
+        return (
             '<dialog id="ErrorBox" class="box" role="alertdialog" aria-modal="true"'
-            ' aria-labelledby="ErrorBox-caption" aria-describedby="ErrorBox-text">'
-            '<div id="ErrorBox-caption" class="caption"></div>'
+            ' aria-labelledby="ErrorBox-caption" aria-describedby="ErrorBox-text">\n'
+            '<div id="ErrorBox-caption" class="caption"></div>\n'
             '<div class="box-body"><svg class="stop-icon" viewBox="0 0 32 32" width="32"'
             ' height="32" aria-hidden="true"><circle cx="16" cy="16" r="15" fill="#d20000"'
             ' stroke="#7a0000"/><path d="M10 10l12 12M22 10L10 22" stroke="#fff"'
-            ' stroke-width="3.5" stroke-linecap="round"/></svg>'
-            '<p id="ErrorBox-text" class="box-text"></p></div>'
+            ' stroke-width="3.5" stroke-linecap="round"/></svg>\n'
+            '<p id="ErrorBox-text" class="box-text"></p></div>\n'
             '<div class="box-buttons"><button type="button" id="ErrorBox-OK" class="button">'
-            "OK</button></div></dialog>\n"
-            "</body>\n</html>\n")
+            "OK</button></div>\n</dialog>\n")
+
+    def body(self, window, caption):
+        canvas = window.find(".//widget[@name='Canvas']")
+        _, _, width, height = geometry(window)
+        _, _, canvas_width, canvas_height = geometry(canvas)
+        self.rules.append(f"#Form1 {{ width: {width}px; height: {height}px; }}")
+        self.rules.append(f"#Canvas {{ width: {canvas_width}px; height: {canvas_height}px; }}")
+        controls = "\n".join(self.control(w) for w in canvas.findall("widget"))
+        return (
+            "<body>\n"
+            '<main id="Form1" class="form" aria-labelledby="Form1-caption">\n'
+            f'<h1 id="Form1-caption" class="caption">{html.escape(caption)}</h1>\n'
+            f"{self.menu_bar(window)}\n"
+            '<div id="ScrollBox" class="client"><div id="Canvas" class="canvas">\n'
+            f"{controls}\n</div></div>\n"
+            "</main>\n"
+            + "\n".join(self.descriptions) + "\n"
+            + self.error_box()
+            + "</body>\n")
+
+    def write(self, out_dir, css_path):
+        window = self.ui.find("widget")
+        caption = text_prop(window, "windowTitle")
+        body = self.body(window, caption)
+        page = ("<!DOCTYPE html>\n" + SPDX_HTML + '<html lang="en">\n' + self.head(caption)
+                + body + "</html>\n")
         out_dir.mkdir(parents=True, exist_ok=True)
         (out_dir / "index.html").write_text(page, encoding="utf-8")
         look = css_path.read_text(encoding="utf-8")
