@@ -376,6 +376,16 @@ class Form {
       }
     });
     bar.addEventListener("keydown", (event) => this.onMenuKey(event));
+    // Once a menu is open, pointing at another item of the bar opens that one instead.
+    bar.addEventListener("pointerover", (event) => {
+      const item = event.target.closest(".bar-item");
+      const open = this.barItems().some((barItem) =>
+        barItem.getAttribute("aria-expanded") === "true");
+      if (!item || !open || item.getAttribute("aria-expanded") === "true") return;
+      item.focus();
+      if (this.submenuOf(item)) this.openSubmenu(item, false);
+      else this.closeSubmenus();
+    });
     bar.addEventListener("focusout", (event) => {
       if (!bar.contains(event.relatedTarget)) this.closeSubmenus();
     });

@@ -171,6 +171,19 @@ describe("commands and keys", () => {
     });
   }
 
+  it("with a menu open, pointing at another item of the bar opens that one", async () => {
+    const page = await site.open();
+    await page.click("#N1");
+    await page.hover("#N5");
+    assert.deepEqual(await page.evaluate(() => ["N1", "N5"].map(
+      (id) => document.getElementById(id).getAttribute("aria-expanded"))), ["false", "true"]);
+    assert.equal(await page.locator("#N6").isVisible(), true);
+    await page.click("#N6");
+    assert.deepEqual(await page.evaluate(() => window.openedAddresses.map((o) => o.address)),
+      ["mailto:author@madvik.example.org"]);
+    await page.context().close();
+  });
+
   it("the menu bar by keyboard: F10, arrows, Enter, Escape", async () => {
     const page = await site.open();
     await enterEveryday(page);

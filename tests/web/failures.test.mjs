@@ -85,6 +85,29 @@ describe("failures", () => {
     });
   }
 
+  it("a megabyte pasted into a field gives a box that fits the screen", async () => {
+    const page = await site.open("de-DE");
+    const megabyte = "7".repeat(1 << 20);
+    await page.evaluate((text) => {
+      document.getElementById("Edit2").value = text;
+    }, megabyte);
+    await page.click("#Button1");
+    const fit = await page.evaluate(() => {
+      const box = document.getElementById("ErrorBox").getBoundingClientRect();
+      const ok = document.getElementById("ErrorBox-OK").getBoundingClientRect();
+      return { inside: box.top >= 0 && box.bottom <= innerHeight && box.right <= innerWidth,
+        okShown: ok.bottom <= innerHeight && ok.top >= 0,
+        text: document.getElementById("ErrorBox-text").textContent.length };
+    });
+    // The whole text is there, quoted, with the closing words; it scrolls within the box.
+    assert.deepEqual(fit, { inside: true, okShown: true,
+      text: notANumber(megabyte).length });
+    const box = await closeErrorBox(page);
+    assert.equal(box.text, notANumber(megabyte));
+    assert.deepEqual(await resultLines(page), Array(12).fill(""));
+    await page.context().close();
+  });
+
   it("Escape closes the box as OK does", async () => {
     const page = await site.open("de-DE");
     await page.click("#Button1");
