@@ -27,62 +27,29 @@
 
 #include "bit_cast.h"
 #include "energy.h"
+#include "energy_rows.h"
 #include "errors.h"
 #include "extended.h"
 #include "extended_long_double.h"
 #include "number_text.h"
+#include "number_text_rows.h"
+#include "proportion_rows.h"
 #include "proportions.h"
 #include "separator_patterns.h"
 
 namespace {
 
+namespace test_support = madvik::test_support;
 using madvik::DecimalSeparator;
 using madvik::test_support::kSeparators;
 using madvik::test_support::WithSeparator;
 
 // ---------------------------------------------------------------------------------------------
-// Inputs: written with '#' for the separator
+// Inputs: the rows of the core's tables, and a few texts more
 
-const char* const kNumberPatterns[] = {
-    "",
-    "   ",
-    " 12 ",
-    "+12",
-    "-0",
-    "17#5",
-    "#",
-    "-#",
-    "5#",
-    "#5",
-    "1E",
-    "1e2",
-    "1#5E-3",
-    "2E+3",
-    "-497",
-    "1#7",
-    "1 000",
-    "1#2#3",
-    "\t1",
-    "12a",
-    "E5",
-    "-",
-    "+-1",
-    "- 1",
-    "1 E5",
-    "1E2#5",
-    "1E500",
-    "1E0499",
-    "1E5000",
-    "1E-5000",
-    "1E4999",
-    "1E05000",
-    "1E00500",
-    "1#18973149535723176502E4932",
-    "1#2E4932",
-    "1E-4990",
-    "3#6451995318824746025E-4951",
-    "0#1000000000000000000000000000001",
-    "12345678901234567890123",
+// Reads the tables check one at a time, or not at all: exact halves between two extended numbers,
+// the bounds of storing as a double, and fifth digits of 5 once read.
+const char* const kFurtherTexts[] = {
     "18446744073709551617",
     "9999999999999999999#5",
     "1844674407370955161#7000000000000000000000000000001E1",
@@ -92,72 +59,6 @@ const char* const kNumberPatterns[] = {
     "0#00011595",
     "1228#5",
     "9999#5",
-};
-
-const double kPrintedValues[] = {
-    0.0,
-    -0.0,
-    0.05,
-    0.0001,
-    0.0001234,
-    0.00001,
-    0.00001234,
-    39.78,
-    100.0,
-    110.5,
-    1200.0,
-    1228.5,
-    9999.5,
-    10000.0,
-    12345.0,
-    -985.0,
-    -4.68,
-    0.00011595,
-    1.7976931348623157e308,
-    4.9406564584124654e-324,
-    2.2250738585072014e-308,
-    6.02214076e23,
-    0.99995,
-    -1.04e4,
-    HUGE_VAL,
-    -HUGE_VAL,
-    NAN,
-};
-
-const char* const kWristPatterns[] = {
-    "17", "15",   "17#5",    "189", "17#4",   "8#9",   "18#9",  "1600",  "0",
-    "-2", "17#0", "2#7E307", "",    "1E5000", "1E500", "1E308", "3E307",
-};
-
-struct EnergyInput {
-  const char* weight;
-  const char* factor;
-  const char* coefficient;
-  const char* offset;
-};
-
-const EnergyInput kEnergyInputs[] = {
-    {"80", "17", "1#2", "-497"},
-    {"80", "16", "0#8", "-985"},
-    {"60", "18", "1#7", "314"},
-    {"72#5", "17", "1#2", "-497"},
-    {"45", "18", "1#7", "314"},
-    {"1", "17", "1#2", "-985"},
-    {"76#5", "17", "1#7", "-497"},
-    {"59#5", "17", "1#7", "-497"},
-    {"-1", "17", "1#2", "314"},
-    {"0", "16", "0#8", "-985"},
-    {"0", "1E4000", "1E4000", "1"},
-    {"", "17", "1#2", "-497"},
-    {"80", "", "", ""},
-    {"80", "17", "", ""},
-    {"80", "17", "1#2", ""},
-    {"1E400", "17", "1#2", "-497"},
-    {"1E300", "1E10", "1#2", "-497"},
-    {"1E300", "1E4900", "1#2", "-497"},
-    {"1E300", "1E-300", "1E10", "-497"},
-    {"1E300", "1E-300", "1E8", "-497"},
-    {"1", "1", "1", "1E400"},
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -297,20 +198,32 @@ void PrintEnergy(Lines& lines, const std::array<std::string, 4>& fields,
   }
 }
 
+void PrintEnergy(Lines& lines, const test_support::EnergyFields& patterns,
+                 DecimalSeparator separator) {
+  PrintEnergy(
+      lines,
+      {WithSeparator(patterns.weight, separator), WithSeparator(patterns.factor, separator),
+       WithSeparator(patterns.coefficient, separator), WithSeparator(patterns.offset, separator)},
+      separator);
+}
+
 void PrintTables(Lines& lines, DecimalSeparator separator) {
-  for (const char* pattern : kNumberPatterns) {
-    PrintReading(lines, WithSeparator(pattern, separator), separator);
+  for (const auto& row : test_support::kParseCases) {
+    PrintReading(lines, WithSeparator(row.pattern, separator), separator);
   }
-  for (const double value : kPrintedValues) PrintPrinting(lines, value, separator);
-  for (const char* pattern : kWristPatterns) {
-    PrintProportions(lines, WithSeparator(pattern, separator), separator);
+  for (const char* text : kFurtherTexts) {
+    PrintReading(lines, WithSeparator(text, separator), separator);
   }
-  for (const EnergyInput& input : kEnergyInputs) {
-    PrintEnergy(
-        lines,
-        {WithSeparator(input.weight, separator), WithSeparator(input.factor, separator),
-         WithSeparator(input.coefficient, separator), WithSeparator(input.offset, separator)},
-        separator);
+  for (const auto& row : test_support::kFormatCases) PrintPrinting(lines, row.value, separator);
+  for (const auto& row : test_support::kProportionCases) {
+    PrintProportions(lines, WithSeparator(row.wrist_text, separator), separator);
+  }
+  for (const auto& row : test_support::kProportionFailureCases) {
+    PrintProportions(lines, WithSeparator(row.wrist_text, separator), separator);
+  }
+  for (const auto& row : test_support::kEnergyCases) PrintEnergy(lines, row.fields, separator);
+  for (const auto& row : test_support::kEnergyFailureCases) {
+    PrintEnergy(lines, row.fields, separator);
   }
 }
 
