@@ -39,20 +39,24 @@ function browserReadsRightToLeft() {
 }
 
 // The decimal separator of the browser's language, as a Unicode code point; the period when the
-// language has none.
+// language has none or cannot be read.
 function browserDecimalSeparator() {
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  const decimal = parts.find((part) => part.type === "decimal");
-  return decimal ? decimal.value.codePointAt(0) : 0x2e;
+  try {
+    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+    const decimal = parts.find((part) => part.type === "decimal");
+    return decimal ? decimal.value.codePointAt(0) : 0x2e;
+  } catch {
+    return 0x2e;
+  }
 }
 
 class Form {
   constructor(core, separator) {
     this.core = core;
     this.separator = separator;
-    // The caption of error boxes, from the program's own file name as the desktop takes it from
-    // the executable's.
-    this.title = core.applicationTitle(new URL("madvik.wasm", import.meta.url).pathname);
+    // The caption of error boxes, from the program's own file name (this module's) as the
+    // desktop takes it from the executable's: madvik.js -> "madvik".
+    this.title = core.applicationTitle(new URL(import.meta.url).pathname);
     this.pointerFocus = false;
     // Where the user was before the menu bar took the focus; the menu gives it back there.
     this.focusOutsideMenu = null;

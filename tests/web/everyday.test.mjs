@@ -51,6 +51,18 @@ describe("everyday use", () => {
     }
   }
 
+  it("a language whose setting cannot be read gives the period", async () => {
+    const page = await site.open("de-DE");
+    await page.evaluate(() => {
+      Object.defineProperty(navigator, "language", { get: () => "not a language tag" });
+      window.dispatchEvent(new Event("languagechange"));
+    });
+    await choose(page, "RadioButton1");
+    assert.deepEqual(await fieldValues(page, ["Edit3"]), ["0.8"]);
+    assert.deepEqual(page.scriptErrors, []);
+    await page.context().close();
+  });
+
   it("the options write their coefficients with the separator of the moment", async () => {
     const page = await site.open("en-US");
     await choose(page, "RadioButton2");
