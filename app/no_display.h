@@ -15,7 +15,10 @@
 //   QApplication application(argc, argv);
 //   guard.Release();
 // What Qt says meanwhile is held back and passed on once a display is open, and dropped when
-// none could be, so the line above is all that appears.
+// none could be, so the line above is all that appears. A platform that is not installed at all
+// (a mistyped -platform, QT_QPA_PLATFORM=wayland without Qt's Wayland plugin) is no display
+// problem, and its line says so instead:
+//   madvik: Qt has no platform plugin named 'wayland' (asked for by -platform or QT_QPA_PLATFORM)
 
 namespace madvik::app {
 
