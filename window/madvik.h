@@ -17,6 +17,7 @@
 #include <cstddef>
 
 #include "decimal_separator.h"
+#include "designed_frame.h"
 #include "energy.h"
 #include "presets.h"
 #include "proportions.h"
@@ -32,8 +33,11 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   static constexpr std::size_t kResultLineCount =
       madvik::kProportionLineCount + madvik::kEnergyLineCount;
 
-  // Where the window's outer frame opens and how large it is.
-  static QRect DesignedFrame() { return QRect(373, 29, 615, 373); }
+  // Where the window's outer frame opens and how large it is, as the window definition says.
+  static QRect DesignedFrame() {
+    return QRect(madvik::window::kDesignedFrameLeft, madvik::window::kDesignedFrameTop,
+                 madvik::window::kDesignedFrameWidth, madvik::window::kDesignedFrameHeight);
+  }
 
   // The result lines top to bottom: the proportions, then the energy lines in the order of
   // madvik::EnergyLine.
