@@ -231,6 +231,19 @@ describe("commands and keys", () => {
       await page.keyboard.press("F10");
       await page.keyboard.press("ArrowLeft");
       assert.equal(await focusedId(page), row.leftOfMenu);
+      // Each drop-down opens under its item's leading edge, inside the window.
+      for (const id of ["N1", "N5"]) {
+        await page.click(`#${id}`);
+        const placed = await page.evaluate(([item, rtl]) => {
+          const own = document.getElementById(item).getBoundingClientRect();
+          const menu = document.querySelector(`#${item} + .menu`).getBoundingClientRect();
+          const form = document.getElementById("Form1").getBoundingClientRect();
+          return { leading: rtl ? menu.right === own.right : menu.left === own.left,
+            inside: menu.left >= form.left && menu.right <= form.right };
+        }, [id, row.direction === "rtl"]);
+        assert.deepEqual(placed, { leading: true, inside: true }, id);
+        await page.keyboard.press("Escape");
+      }
       await page.context().close();
     });
   }
