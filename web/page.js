@@ -61,6 +61,13 @@ class Form {
     // Where the user was before the menu bar took the focus; the menu gives it back there.
     this.focusOutsideMenu = null;
     this.altAlone = false;
+    // Ends the listeners on the document and the window when the calculator is closed, so keys
+    // and clicks on what is left of the page reach nothing that is gone.
+    this.listening = new AbortController();
+  }
+
+  listenTo(target, type, handler, capture = false) {
+    target.addEventListener(type, handler, { capture, signal: this.listening.signal });
   }
 
   start() {
@@ -71,7 +78,7 @@ class Form {
     this.connectMenu();
     this.connectFields();
     this.applyMenuDirection();
-    addEventListener("languagechange", () => {
+    this.listenTo(window, "languagechange", () => {
       this.separator = browserDecimalSeparator();
       this.applyMenuDirection();
     });
@@ -127,6 +134,7 @@ class Form {
   }
 
   Button3Click() {
+    this.listening.abort();
     window.close();
     // A tab the page did not open itself stays open; then the calculator is gone from it all the
     // same, and says so.
@@ -221,8 +229,8 @@ class Form {
   // ---- keys ---------------------------------------------------------------------------------
 
   connectKeys() {
-    document.addEventListener("keydown", (event) => this.onKeyDown(event), true);
-    document.addEventListener("keyup", (event) => {
+    this.listenTo(document, "keydown", (event) => this.onKeyDown(event), true);
+    this.listenTo(document, "keyup", (event) => {
       if (event.key !== "Alt" || !this.altAlone || byId("ErrorBox").open) return;
       this.altAlone = false;
       event.preventDefault();
@@ -299,10 +307,10 @@ class Form {
 
   // A field reached by the keyboard selects its whole text, so typing replaces it; a click does not.
   connectFields() {
-    document.addEventListener("pointerdown", () => {
+    this.listenTo(document, "pointerdown", () => {
       this.pointerFocus = true;
     }, true);
-    document.addEventListener("pointerup", () => {
+    this.listenTo(document, "pointerup", () => {
       this.pointerFocus = false;
     }, true);
     for (const field of document.querySelectorAll("#Canvas .edit")) {
@@ -393,12 +401,12 @@ class Form {
     bar.addEventListener("focusout", (event) => {
       if (!bar.contains(event.relatedTarget)) this.closeSubmenus();
     });
-    document.addEventListener("focusin", (event) => {
+    this.listenTo(document, "focusin", (event) => {
       if (!bar.contains(event.target) && byId("Canvas").contains(event.target)) {
         this.focusOutsideMenu = event.target;
       }
     });
-    document.addEventListener("pointerdown", (event) => {
+    this.listenTo(document, "pointerdown", (event) => {
       if (!bar.contains(event.target)) this.closeSubmenus();
     });
   }

@@ -312,6 +312,10 @@ describe("commands and keys", () => {
     assert.equal(await page.locator("#Form1").count(), 0);
     assert.deepEqual(await page.locator("body > :not(dialog):not([hidden]):not(script)")
       .allTextContents(), ["The calculator was closed. Reload the page to start it again."]);
+    // Keys and clicks on what is left reach nothing of the calculator that is gone.
+    for (const key of ["Tab", "F10", "Alt", "ArrowRight", "Enter"]) await page.keyboard.press(key);
+    await page.mouse.click(20, 20);
+    assert.deepEqual(page.scriptErrors, []);
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
     assert.equal(await page.locator("#Form1").count(), 1);
