@@ -237,17 +237,18 @@ class Form {
       if (this.menuIsActive()) this.leaveMenu();
       else this.enterMenu(byId("N1"));
     }, true);
-    byId("Button1").addEventListener("keydown", (event) => {
-      if (event.key !== "Enter") return;
-      event.preventDefault();
-      event.stopPropagation();
-      if (event.ctrlKey || event.altKey || event.metaKey) return;
-      if (event.shiftKey) {
-        this.run(() => this.Button1KeyPress("\r"));
-      } else {
-        byId("Button1").click();
-      }
-    });
+    // Only Enter without Shift, Ctrl or Alt presses a button, as on the desktop (a browser presses
+    // one on Shift+Enter too); on Go, Enter with Shift reaches its key handler instead.
+    for (const id of ["Button1", "Button2", "Button3"]) {
+      byId(id).addEventListener("keydown", (event) => {
+        if (event.key !== "Enter") return;
+        event.preventDefault();
+        event.stopPropagation();
+        if (event.ctrlKey || event.altKey || event.metaKey) return;
+        if (!event.shiftKey) byId(id).click();
+        else if (id === "Button1") this.run(() => this.Button1KeyPress("\r"));
+      });
+    }
   }
 
   onKeyDown(event) {

@@ -82,6 +82,31 @@ describe("commands and keys", () => {
     });
   }
 
+  // Only a plain Enter presses a button; with Shift it presses neither Clear nor Exit.
+  const BUTTON_ENTER_ROWS = [
+    { tag: "Enter on Clear clears", button: "Button2", key: "Enter", cleared: true },
+    { tag: "Shift+Enter on Clear leaves the lines", button: "Button2", key: "Shift+Enter",
+      cleared: false },
+    { tag: "Shift+Enter on Exit keeps the calculator", button: "Button3", key: "Shift+Enter",
+      cleared: false },
+    { tag: "Ctrl+Enter on Clear leaves the lines", button: "Button2", key: "Control+Enter",
+      cleared: false },
+  ];
+  for (const row of BUTTON_ENTER_ROWS) {
+    it(row.tag, async () => {
+      const page = await site.open();
+      await enterEveryday(page);
+      await page.click("#Button1");
+      await page.focus(`#${row.button}`);
+      await page.keyboard.press(row.key);
+      assert.equal(await page.locator("#Form1").count(), 1);
+      assert.deepEqual(await resultLines(page), row.cleared ? Array(12).fill("") : EVERYDAY);
+      assert.deepEqual(await fieldValues(page, ["Edit2", "Edit1"]),
+        row.cleared ? ["", ""] : ["17", "80"]);
+      await page.context().close();
+    });
+  }
+
   it("Enter at once after the start reports the empty wrist", async () => {
     const page = await site.open();
     await page.keyboard.press("Enter");
