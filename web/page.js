@@ -82,7 +82,9 @@ class Form {
       this.separator = browserDecimalSeparator();
       this.applyMenuDirection();
     });
-    byId("Button1").focus();
+    // Go takes the focus without scrolling to it: on a screen narrower than the window the
+    // page opens at its left edge, with the caption and the wrist field in view.
+    byId("Button1").focus({ preventScroll: true });
   }
 
   applyMenuDirection() {

@@ -51,6 +51,16 @@ describe("commands and keys", () => {
     });
   }
 
+  it("on a narrow screen the page opens at its left edge, Go focused", async () => {
+    const page = await site.open();
+    await page.setViewportSize({ width: 360, height: 640 });
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+    assert.deepEqual(await page.evaluate(() => [document.activeElement.id, scrollX,
+      document.documentElement.scrollWidth > innerWidth]), ["Button1", 0, true]);
+    await page.context().close();
+  });
+
   it("a field reached by Tab selects its text, so typing replaces it", async () => {
     const page = await site.open();
     await typeInto(page, "Edit2", "17");
