@@ -14,6 +14,7 @@ the hand-written look of the page (page.css), so the two front ends cannot drift
 import argparse
 import html
 import pathlib
+import re
 import xml.etree.ElementTree as ElementTree
 
 # The page carries the project's licence header like every file of the project.
@@ -215,7 +216,15 @@ class Page:
         return ('<ul id="MainMenu1" class="menu-bar" role="menubar" aria-label="Main menu">'
                 + "".join(items) + "</ul>")
 
-    def head(self, caption):
+    @staticmethod
+    def font_preloads(look):
+        """A preload for each font the stylesheet names, so the fonts come with the stylesheet
+        instead of after the first layout has found them needed."""
+        return "".join(f'<link rel="preload" href="{html.escape(font, quote=True)}" as="font"'
+                       ' type="font/woff2" crossorigin>\n'
+                       for font in re.findall(r'url\("([^"]+\.woff2)"\)', look))
+
+    def head(self, caption, look):
         return (
             '<head>\n<meta charset="utf-8">\n'
             f'<meta http-equiv="Content-Security-Policy" content="{CONTENT_SECURITY_POLICY}">\n'
@@ -223,11 +232,13 @@ class Page:
             f"<title>{html.escape(caption.strip())}</title>\n"
             '<link rel="icon" href="madvik.png">\n'
             '<link rel="stylesheet" href="madvik.css">\n'
-            # Both fetched at once, before the parser reaches the module that needs them.
+            # All fetched at once, before the parser reaches the module and the layout reaches
+            # the text that need them.
             '<link rel="modulepreload" href="madvik.js">\n'
             '<link rel="preload" href="madvik.wasm" as="fetch" type="application/wasm"'
             ' crossorigin>\n'
-            '<script type="module" src="madvik.js"></script>\n'
+            + self.font_preloads(look)
+            + '<script type="module" src="madvik.js"></script>\n'
             "</head>\n")
 
     @staticmethod
@@ -268,11 +279,11 @@ class Page:
         window = self.ui.find("widget")
         caption = text_prop(window, "windowTitle")
         body = self.body(window, caption)
-        page = ("<!DOCTYPE html>\n" + SPDX_HTML + '<html lang="en">\n' + self.head(caption)
+        look = css_path.read_text(encoding="utf-8")
+        page = ("<!DOCTYPE html>\n" + SPDX_HTML + '<html lang="en">\n' + self.head(caption, look)
                 + body + "</html>\n")
         out_dir.mkdir(parents=True, exist_ok=True)
         (out_dir / "index.html").write_text(page, encoding="utf-8")
-        look = css_path.read_text(encoding="utf-8")
         geometry_rules = ("\n/* Places and sizes of the window definition, in CSS pixels. */\n"
                           + "\n".join(self.rules) + "\n")
         (out_dir / "madvik.css").write_text(look + geometry_rules, encoding="utf-8")

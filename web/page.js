@@ -39,7 +39,9 @@ function browserReadsRightToLeft() {
 }
 
 // The decimal separator of the browser's language, as a Unicode code point; the period when the
-// language has none or cannot be read.
+// language has none or cannot be read. The browser sets its number format up the first time it is
+// asked for one, which takes tens of milliseconds; the page does not wait for that before it
+// accepts a Go (see Form.decimalSeparator).
 function browserDecimalSeparator() {
   try {
     const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
@@ -51,9 +53,9 @@ function browserDecimalSeparator() {
 }
 
 class Form {
-  constructor(core, separator) {
+  constructor(core) {
     this.core = core;
-    this.separator = separator;
+    this.knownSeparator = null;
     // The caption of error boxes, from the program's own file name (this module's) as the
     // desktop takes it from the executable's: madvik.js -> "madvik".
     this.title = core.applicationTitle(new URL(import.meta.url).pathname);
@@ -79,12 +81,19 @@ class Form {
     this.connectFields();
     this.applyMenuDirection();
     this.listenTo(window, "languagechange", () => {
-      this.separator = browserDecimalSeparator();
+      this.knownSeparator = browserDecimalSeparator();
       this.applyMenuDirection();
     });
     // Go takes the focus without scrolling to it: on a screen narrower than the window the
     // page opens at its left edge, with the caption and the wrist field in view.
     byId("Button1").focus({ preventScroll: true });
+  }
+
+  // Read on first use: by the first calculation or option, or by the first idle moment after the
+  // page has started, whichever comes first. A change of language reads it again at once.
+  decimalSeparator() {
+    this.knownSeparator ??= browserDecimalSeparator();
+    return this.knownSeparator;
   }
 
   applyMenuDirection() {
@@ -104,7 +113,7 @@ class Form {
   // ---- calculations -------------------------------------------------------------------------
 
   calculateProportions() {
-    const outcome = this.core.proportions(byId("Edit2").value, this.separator);
+    const outcome = this.core.proportions(byId("Edit2").value, this.decimalSeparator());
     // All or none: a refused wrist writes no line.
     outcome.lines.forEach((line, index) => this.writeLine(PROPORTION_LINES[index], line));
     if (outcome.error !== "") throw new CalculationError(outcome.error);
@@ -112,7 +121,7 @@ class Form {
 
   calculateEnergy() {
     const [weight, factor, coefficient, offset] = ENERGY_FIELDS.map((id) => byId(id).value);
-    const outcome = this.core.energy(weight, factor, coefficient, offset, this.separator);
+    const outcome = this.core.energy(weight, factor, coefficient, offset, this.decimalSeparator());
     // The lines made before a failure stay written.
     outcome.lines.forEach((line, index) => this.writeLine(ENERGY_LINES[index], line));
     if (outcome.error !== "") throw new CalculationError(outcome.error);
@@ -178,7 +187,7 @@ class Form {
 
   writeCoefficient(option) {
     const field = ENERGY_FIELDS[this.core.coefficientField(option)];
-    byId(field).value = this.core.coefficientText(option, this.separator);
+    byId(field).value = this.core.coefficientText(option, this.decimalSeparator());
   }
 
   connectOptions() {
@@ -490,13 +499,12 @@ class Form {
   }
 }
 
-// The browser's number format takes a while to set up the first time, so it is asked for while
-// the core, already sent for, is fetched and compiled off the main thread.
-const loadingCore = MadvikCore();
-const separatorAtStart = browserDecimalSeparator();
-loadingCore.then((core) => {
-  new Form(core, separatorAtStart).start();
+MadvikCore().then((core) => {
+  const form = new Form(core);
+  form.start();
   document.documentElement.dataset.state = "ready";
   // From here a Go is answered; the mark tells how long a visit waits for that.
   performance.mark("madvik-ready");
+  // The number format is set up while the user reads the page, so the first Go need not wait.
+  setTimeout(() => form.decimalSeparator(), 0);
 });
