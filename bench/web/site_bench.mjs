@@ -13,6 +13,7 @@
 import { readFile, readdir } from "node:fs/promises";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
+import { EVERYDAY } from "../../tests/web/expected_lines.mjs";
 import { launchBrowser, serveSite, siteFolder } from "../../tests/web/site_browser.mjs";
 
 const visits = Number(process.argv[2] ?? 20);
@@ -28,13 +29,27 @@ async function gzippedSiteBytes(folder) {
   return total;
 }
 
+// The twelve result lines, top to bottom, as the page shows them.
+const LINE_IDS = ["label3", "Label4", "Label14", "Label15", "Label16", "Label17", "Label18",
+  "Label19", "Label6", "Label8", "Label9", "Label10"];
+
+// A Go counts only if it wrote all twelve lines, with the decimal comma of the visit's language.
+async function checkEverydayLines(page, when) {
+  const lines = await page.evaluate(
+    (ids) => ids.map((id) => document.getElementById(id).textContent), LINE_IDS);
+  if (JSON.stringify(lines) !== JSON.stringify(EVERYDAY)) {
+    throw new Error(`${when} did not write the twelve everyday lines: ${JSON.stringify(lines)}`);
+  }
+}
+
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
 }
 
 // When the page was ready for a Go, and when a Go pressed at that very moment had written its
-// lines (which includes any set-up the page left for later).
+// lines (which includes any set-up the page left for later, such as reading the browser's number
+// format).
 async function timeToReady(browser, url) {
   const context = await browser.newContext({ locale: "de-DE" });
   await context.addInitScript(() => {
@@ -56,11 +71,8 @@ async function timeToReady(browser, url) {
   const times = await page.evaluate(() => ({
     ready: performance.getEntriesByName("madvik-ready")[0].startTime,
     answered: performance.getEntriesByName("first-go-answered")[0].startTime,
-    goal: document.getElementById("Label10").textContent,
   }));
-  if (times.goal !== "New norm of calories  2525 calories") {
-    throw new Error("the first Go wrote no goal line");
-  }
+  await checkEverydayLines(page, "the first Go");
   await context.close();
   return times;
 }
@@ -80,12 +92,9 @@ async function timePerGo(browser, url) {
     for (let warm = 0; warm < 100; ++warm) go.click();
     const start = performance.now();
     for (let i = 0; i < count; ++i) go.click();
-    const elapsed = performance.now() - start;
-    if (document.getElementById("Label10").textContent !== "New norm of calories  2525 calories") {
-      throw new Error("Go did not write the everyday lines");
-    }
-    return elapsed / count;
+    return (performance.now() - start) / count;
   }, goes);
+  await checkEverydayLines(page, "Go");
   await context.close();
   return perGo;
 }
