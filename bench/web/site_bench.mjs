@@ -14,7 +14,8 @@ import { readFile, readdir } from "node:fs/promises";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 import { EVERYDAY } from "../../tests/web/expected_lines.mjs";
-import { launchBrowser, serveSite, siteFolder } from "../../tests/web/site_browser.mjs";
+import { RESULT_LINES, launchBrowser, serveSite, siteFolder }
+  from "../../tests/web/site_browser.mjs";
 
 const visits = Number(process.argv[2] ?? 20);
 const goes = Number(process.argv[3] ?? 2000);
@@ -29,14 +30,10 @@ async function gzippedSiteBytes(folder) {
   return total;
 }
 
-// The twelve result lines, top to bottom, as the page shows them.
-const LINE_IDS = ["label3", "Label4", "Label14", "Label15", "Label16", "Label17", "Label18",
-  "Label19", "Label6", "Label8", "Label9", "Label10"];
-
 // A Go counts only if it wrote all twelve lines, with the decimal comma of the visit's language.
 async function checkEverydayLines(page, when) {
   const lines = await page.evaluate(
-    (ids) => ids.map((id) => document.getElementById(id).textContent), LINE_IDS);
+    (ids) => ids.map((id) => document.getElementById(id).textContent), RESULT_LINES);
   if (JSON.stringify(lines) !== JSON.stringify(EVERYDAY)) {
     throw new Error(`${when} did not write the twelve everyday lines: ${JSON.stringify(lines)}`);
   }

@@ -5,10 +5,9 @@
 // case, and the steps a user takes on it.
 
 import { after, before } from "node:test";
-import { launchBrowser, openPage, serveSite } from "./site_browser.mjs";
+import { RESULT_LINES, launchBrowser, openPage, serveSite } from "./site_browser.mjs";
 
-export const RESULT_LINES = ["label3", "Label4", "Label14", "Label15", "Label16", "Label17",
-  "Label18", "Label19", "Label6", "Label8", "Label9", "Label10"];
+export { RESULT_LINES };
 
 // The decimal separator each browser language writes, as the desktop's regional settings would.
 export const LOCALE_SEPARATORS = { "de-DE": ",", "en-US": ".", "ar-EG": "\u066B" };

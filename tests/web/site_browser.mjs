@@ -21,6 +21,10 @@ const TYPES = {
   ".woff2": "font/woff2",
 };
 
+// The twelve result lines, top to bottom: eight proportions, then four energy lines.
+export const RESULT_LINES = ["label3", "Label4", "Label14", "Label15", "Label16", "Label17",
+  "Label18", "Label19", "Label6", "Label8", "Label9", "Label10"];
+
 export function siteFolder() {
   const folder = process.env.MADVIK_SITE_DIR;
   if (!folder) throw new Error("MADVIK_SITE_DIR names no site folder");
