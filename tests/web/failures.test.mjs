@@ -110,14 +110,18 @@ describe("failures", () => {
 
   it("Escape closes the box as OK does", async () => {
     const page = await site.open("de-DE");
+    await enterEveryday(page);
+    await page.click("#Button1");
+    await typeInto(page, "Edit2", "");
+    const clear = await page.locator("#Button2").boundingBox();
     await page.click("#Button1");
     assert.equal(await page.evaluate(() => document.getElementById("ErrorBox").open), true);
-    // While the box is open the window behind it takes no click.
-    await page.mouse.click(420, 350);
+    // While the box is open the window behind it takes no click: Clear stays unpressed.
+    await page.mouse.click(clear.x + clear.width / 2, clear.y + clear.height / 2);
     await page.keyboard.press("Escape");
     assert.equal(await page.evaluate(() => document.getElementById("ErrorBox").open), false);
     assert.equal(await page.evaluate(() => document.activeElement.id), "Button1");
-    assert.deepEqual(await resultLines(page), Array(12).fill(""));
+    assert.deepEqual(await resultLines(page), EVERYDAY);
     await page.context().close();
   });
 });
