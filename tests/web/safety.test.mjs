@@ -62,6 +62,8 @@ describe("screen readers and safety", () => {
     assert.deepEqual(await page.evaluate(() => window.policyViolations), []);
     assert.ok(asked.length > 0);
     assert.deepEqual(asked.filter((url) => !url.startsWith(site.site.url)), []);
+    // Each file once: what the page preloads is what it then uses.
+    assert.deepEqual(asked.filter((url, at) => asked.indexOf(url) !== at), []);
     // The fonts shipped with the site are the ones the window's text is drawn in.
     const fonts = await page.evaluate(async () => {
       await document.fonts.ready;
