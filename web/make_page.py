@@ -265,6 +265,11 @@ class Page:
         controls = "\n".join(self.control(w) for w in canvas.findall("widget"))
         return (
             "<body>\n"
+            # Shown only when the calculator has not started a few seconds after the page came:
+            # the browser refused its module (a page opened straight from a folder) or its core.
+            '<p id="StartNote" class="start-note" role="alert">The calculator could not start. '
+            "It needs a browser that runs WebAssembly, and its files served by a web server: "
+            "opened straight from a folder, it cannot start.</p>\n"
             '<main id="Form1" class="form" aria-labelledby="Form1-caption">\n'
             f'<h1 id="Form1-caption" class="caption">{html.escape(caption)}</h1>\n'
             f"{self.menu_bar(window)}\n"

@@ -499,12 +499,23 @@ class Form {
   }
 }
 
+// Says in the page why the calculator is not there, instead of leaving a frame that does nothing.
+function showStartFailure(error) {
+  const note = byId("StartNote");
+  note.textContent = `The calculator could not start: ${error?.message ?? error}. ` +
+    "Reload the page to try again.";
+  note.classList.add("shown");
+  byId("Form1").remove();
+  document.documentElement.dataset.state = "failed";
+}
+
 MadvikCore().then((core) => {
   const form = new Form(core);
   form.start();
+  byId("StartNote").remove();
   document.documentElement.dataset.state = "ready";
   // From here a Go is answered; the mark tells how long a visit waits for that.
   performance.mark("madvik-ready");
   // The number format is set up while the user reads the page, so the first Go need not wait.
   setTimeout(() => form.decimalSeparator(), 0);
-});
+}).catch(showStartFailure);

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// A page whose calculator cannot start says so, rather than showing a frame that does nothing;
+// one that starts shows no such note.
+
+import assert from "node:assert/strict";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import { after, before, describe, it } from "node:test";
+import { launchBrowser, serveSite, siteFolder } from "./site_browser.mjs";
+
+// What the user sees: the note's text where it is visible, and whether the frame is there.
+async function startView(page) {
+  return page.evaluate(() => {
+    const note = document.getElementById("StartNote");
+    return {
+      note: note && getComputedStyle(note).visibility === "visible" ? note.textContent : null,
+      frame: document.getElementById("Form1") !== null,
+    };
+  });
+}
+
+describe("starting the calculator", () => {
+  let site;
+  let browser;
+  before(async () => {
+    site = await serveSite();
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await site?.close();
+  });
+
+  async function freshPage() {
+    const context = await browser.newContext({ locale: "en-US" });
+    return context.newPage();
+  }
+
+  it("shows no note once it has started", async () => {
+    const page = await freshPage();
+    await page.goto(site.url);
+    await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+    // Past the moment the note would show on a start that never finishes.
+    await page.waitForTimeout(3500);
+    assert.deepEqual(await startView(page), { note: null, frame: true });
+    await page.context().close();
+  });
+
+  it("names the reason when the core cannot be loaded", async () => {
+    const page = await freshPage();
+    await page.route("**/madvik.wasm", (route) => route.fulfill({ status: 404, body: "" }));
+    await page.goto(site.url);
+    await page.waitForFunction(() => document.documentElement.dataset.state === "failed");
+    const view = await startView(page);
+    assert.equal(view.frame, false);
+    assert.match(view.note, /^The calculator could not start: .+ Reload the page to try again\.$/);
+    await page.context().close();
+  });
+
+  it("says how to open it when opened straight from its folder", async () => {
+    const page = await freshPage();
+    await page.goto(pathToFileURL(path.join(siteFolder(), "index.html")).href);
+    await page.waitForFunction(() => {
+      const note = document.getElementById("StartNote");
+      return note && getComputedStyle(note).visibility === "visible";
+    }, null, { timeout: 10000 });
+    const view = await startView(page);
+    assert.match(view.note, /^The calculator could not start\. .*web server/);
+    // The note covers the frame that cannot work, Go among it.
+    assert.equal(await page.evaluate(() => {
+      const go = document.getElementById("Button1").getBoundingClientRect();
+      return document.elementFromPoint(go.x + go.width / 2, go.y + go.height / 2)?.id;
+    }), "StartNote");
+    assert.notEqual(await page.evaluate(() => document.documentElement.dataset.state), "ready");
+    await page.context().close();
+  });
+});
