@@ -14,7 +14,7 @@ import { readFile, readdir } from "node:fs/promises";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 import { EVERYDAY } from "../../tests/web/expected_lines.mjs";
-import { RESULT_LINES, launchBrowser, serveSite, siteFolder }
+import { RESULT_LINES, goTheMomentThePageIsReady, launchBrowser, serveSite, siteFolder }
   from "../../tests/web/site_browser.mjs";
 
 const visits = Number(process.argv[2] ?? 20);
@@ -49,19 +49,7 @@ function median(values) {
 // format).
 async function timeToReady(browser, url) {
   const context = await browser.newContext({ locale: "de-DE" });
-  await context.addInitScript(() => {
-    new MutationObserver((changes, observer) => {
-      if (document.documentElement.dataset.state !== "ready") return;
-      observer.disconnect();
-      document.getElementById("Edit2").value = "17";
-      document.getElementById("Edit1").value = "80";
-      for (const option of ["RadioButton2", "RadioButton5", "RadioButton8"]) {
-        document.getElementById(option).click();
-      }
-      document.getElementById("Button1").click();
-      performance.mark("first-go-answered");
-    }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-state"] });
-  });
+  await context.addInitScript(goTheMomentThePageIsReady, RESULT_LINES);
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName("first-go-answered").length > 0);

@@ -9,6 +9,7 @@ import { describe, it } from "node:test";
 import { EVERYDAY, WRIST_15, energyLines, proportionLines } from "./expected_lines.mjs";
 import { LOCALE_SEPARATORS, RESULT_LINES, choose, closeErrorBox, fieldValues, resultLines,
   typeInto, useSite, withSeparator } from "./page_support.mjs";
+import { goTheMomentThePageIsReady } from "./site_browser.mjs";
 
 const ACTIVE_NORMALLY_DUMP = ["RadioButton2", "RadioButton5", "RadioButton8"];
 
@@ -56,19 +57,7 @@ describe("everyday use", () => {
   for (const [locale, separator] of Object.entries(LOCALE_SEPARATORS)) {
     it(`${locale}: a Go pressed the moment the page is ready`, async () => {
       const context = await site.browser.newContext({ locale });
-      await context.addInitScript((ids) => {
-        new MutationObserver((changes, observer) => {
-          if (document.documentElement.dataset.state !== "ready") return;
-          observer.disconnect();
-          document.getElementById("Edit2").value = "17";
-          document.getElementById("Edit1").value = "80";
-          for (const option of ["RadioButton2", "RadioButton5", "RadioButton8"]) {
-            document.getElementById(option).click();
-          }
-          document.getElementById("Button1").click();
-          window.linesAtReady = ids.map((id) => document.getElementById(id).textContent);
-        }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-state"] });
-      }, RESULT_LINES);
+      await context.addInitScript(goTheMomentThePageIsReady, RESULT_LINES);
       const page = await context.newPage();
       await page.goto(site.site.url);
       await page.waitForFunction(() => window.linesAtReady !== undefined);

@@ -101,3 +101,22 @@ export async function openPage(browser, siteUrl, locale = "en-US") {
   await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
   return { context, page };
 }
+
+// An init script for a page context: the moment the page says it is ready, it types the everyday
+// inputs (wrist 17, weight 80, Active, Normally, Dump) straight into the controls and presses Go,
+// then keeps the twelve lines as window.linesAtReady and marks "first-go-answered". Passed to
+// addInitScript with RESULT_LINES, so it must use nothing from outside itself.
+export function goTheMomentThePageIsReady(lineIds) {
+  new MutationObserver((changes, observer) => {
+    if (document.documentElement.dataset.state !== "ready") return;
+    observer.disconnect();
+    document.getElementById("Edit2").value = "17";
+    document.getElementById("Edit1").value = "80";
+    for (const option of ["RadioButton2", "RadioButton5", "RadioButton8"]) {
+      document.getElementById(option).click();
+    }
+    document.getElementById("Button1").click();
+    window.linesAtReady = lineIds.map((id) => document.getElementById(id).textContent);
+    performance.mark("first-go-answered");
+  }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-state"] });
+}
