@@ -7,6 +7,7 @@
 #include <span>
 
 #include "command_line.h"
+#include "madvik_build_settings.h"
 #include "no_display.h"
 #include "start.h"
 

@@ -256,8 +256,22 @@ class Page:
             '<div class="box-buttons"><button type="button" id="ErrorBox-OK" class="button">'
             "OK</button></div>\n</dialog>\n")
 
+    # The kinds of control that take the focus, panels among them as on the desktop.
+    FOCUS_KINDS = ("QPushButton", "QLineEdit", "QFrame", "QRadioButton")
+
+    def check_tab_order(self, canvas):
+        """The page's tab order is its document order, which is also the definition's stacking
+        order; the page can only be the window's twin while the two orders agree."""
+        tab_order = [stop.text for stop in self.ui.iter("tabstop")]
+        in_document = [widget.get("name") for widget in canvas.iter("widget")
+                       if widget.get("class") in self.FOCUS_KINDS]
+        if tab_order != in_document:
+            raise SystemExit("make_page.py: the tab order of the window definition differs from "
+                             f"the order of its controls:\n  {tab_order}\n  {in_document}")
+
     def body(self, window, caption):
         canvas = window.find(".//widget[@name='Canvas']")
+        self.check_tab_order(canvas)
         _, _, width, height = geometry(window)
         _, _, canvas_width, canvas_height = geometry(canvas)
         self.rules.append(f"#Form1 {{ width: {width}px; height: {height}px; }}")

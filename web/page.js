@@ -14,15 +14,18 @@ const PROPORTION_LINES = ["label3", "Label4", "Label14", "Label15", "Label16", "
 const ENERGY_LINES = ["Label6", "Label8", "Label9", "Label10"];
 // The energy fields in the core's numbering: weight, body-type factor, coefficient, offset.
 const ENERGY_FIELDS = ["Edit1", "Edit4", "Edit3", "Edit5"];
-// Controls placed directly on the window and in each option group, in tab order, among which the
-// arrow keys move the focus.
-const WINDOW_CONTROLS = ["Button1", "Edit2", "Button2", "Panel1", "Button3", "Panel2", "Edit1",
-  "Edit3", "Edit4", "Edit5", "Panel3", "Panel4", "Panel5"];
-const OPTION_GROUPS = {
-  Panel3: ["RadioButton1", "RadioButton2", "RadioButton3"],
-  Panel4: ["RadioButton4", "RadioButton5", "RadioButton6"],
-  Panel5: ["RadioButton7", "RadioButton8", "RadioButton9"],
-};
+
+// The page is written from the window definition in its tab order, so the document order of the
+// controls is their tab order; the arrow keys move the focus along it.
+// Controls placed directly on the window: push buttons, fields and panels, not labels or the banner.
+function windowControls() {
+  return [...document.querySelectorAll("#Canvas > button, #Canvas > input, #Canvas > .panel")];
+}
+
+// The options of a group, named after its panel.
+function optionsOf(group) {
+  return [...document.querySelectorAll(`#Canvas input[type="radio"][name="${group}"]`)];
+}
 
 class CalculationError extends Error {}
 
@@ -204,7 +207,7 @@ class Form {
   // An option group is a tab stop through its checked option only; with none checked Tab passes
   // it over.
   updateOptionTabStops(group) {
-    for (const id of OPTION_GROUPS[group]) byId(id).tabIndex = byId(id).checked ? 0 : -1;
+    for (const option of optionsOf(group)) option.tabIndex = option.checked ? 0 : -1;
   }
 
   // ---- links --------------------------------------------------------------------------------
@@ -300,13 +303,13 @@ class Form {
   moveByArrow(event) {
     const focused = document.activeElement;
     if (!focused || focused.classList.contains("edit")) return;
-    const ring = focused.type === "radio" ? OPTION_GROUPS[focused.name] : WINDOW_CONTROLS;
-    const at = ring.indexOf(focused.id);
+    const ring = focused.type === "radio" ? optionsOf(focused.name) : windowControls();
+    const at = ring.indexOf(focused);
     if (at < 0) return;
     event.preventDefault();
     if (event.altKey) return;
     const forward = event.key === "ArrowRight" || event.key === "ArrowDown";
-    const target = byId(ring[(at + (forward ? 1 : ring.length - 1)) % ring.length]);
+    const target = ring[(at + (forward ? 1 : ring.length - 1)) % ring.length];
     this.focusByKeyboard(target);
     // An option reached by the keyboard becomes the chosen one.
     if (target.type === "radio" && !target.checked) target.click();

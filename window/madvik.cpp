@@ -265,7 +265,7 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() {
   Edit1->clear();
   Edit2->clear();
-  for (QLabel* line : Form1->ResultLabels()) WriteLine(line, std::string());
+  for (QLabel* line : ResultLabels()) WriteLine(line, std::string());
 }
 
 void TForm1::Button3Click() {
