@@ -4,23 +4,23 @@
 """Writes the page's index.html and its stylesheet from the window definition.
 
 The window definition (window/madvik.ui) is the one home of every control's place, size, caption,
-accessible name and tab order; the page is its twin, each element's id its component's name. This
-script turns the definition into HTML and into the stylesheet's geometry rules and appends them to
-the hand-written look of the page (page.css), so the two front ends cannot drift apart.
+accessible name, tab order and role; the page is its twin, each element's id its component's name.
+This script turns the definition into an element tree and into the stylesheet's geometry rules and
+appends those to the hand-written look of the page (page.css), so the two front ends cannot drift
+apart. Every text and attribute goes through the element tree's serializer, so every value is
+escaped one way. The build stops when the definition contradicts itself.
 
   make_page.py --ui madvik.ui --css page.css --site-host HOST --mail ADDRESS --out SITE_FOLDER
 """
 
 import argparse
-import html
 import pathlib
 import re
 import xml.etree.ElementTree as ElementTree
 
 # The page carries the project's licence header like every file of the project.
 # REUSE-IgnoreStart
-SPDX_HTML = ("<!--\nSPDX-FileCopyrightText: 2026 The Madvik developers\n"
-             "SPDX-License-Identifier: MIT\n-->\n")
+SPDX_COMMENT = "\nSPDX-FileCopyrightText: 2026 The Madvik developers\nSPDX-License-Identifier: MIT\n"
 # REUSE-IgnoreEnd
 
 # Only the site's own files: the module, its WebAssembly, the stylesheet, pictures and fonts.
@@ -28,6 +28,29 @@ CONTENT_SECURITY_POLICY = ("default-src 'none'; script-src 'self' 'wasm-unsafe-e
                            "connect-src 'self'; style-src 'self'; img-src 'self'; font-src 'self'; "
                            "base-uri 'none'; form-action 'none'")
 
+
+class DefinitionError(SystemExit):
+    """The window definition contradicts itself or names what is not there: no page is written."""
+
+    def __init__(self, message):
+        super().__init__(f"make_page.py: {message}")
+
+
+def element(tag, attributes=None, text=None, children=(), tail=None):
+    """One element of the page. An attribute whose value is None is left out; a value of True is
+    a boolean attribute (written as an empty value, which HTML reads the same way)."""
+    node = ElementTree.Element(tag)
+    for name, value in (attributes or {}).items():
+        if value is None:
+            continue
+        node.set(name, "" if value is True else str(value))
+    node.text = text
+    node.extend(children)
+    node.tail = tail
+    return node
+
+
+# ---- reading the definition ------------------------------------------------------------------
 
 def prop(widget, name):
     """The value element of a widget's property, or None."""
@@ -44,6 +67,16 @@ def text_prop(widget, name):
     return value.text or ""
 
 
+def bool_prop(widget, name):
+    value = prop(widget, name)
+    return value is not None and value.text == "true"
+
+
+def number_prop(widget, name):
+    value = prop(widget, name)
+    return None if value is None or value.tag != "number" else int(value.text)
+
+
 def geometry(widget):
     rect = prop(widget, "geometry")
     return tuple(int(rect.find(k).text) for k in ("x", "y", "width", "height"))
@@ -54,13 +87,75 @@ def is_bold(widget):
     return font is not None and font.findtext("bold") == "true"
 
 
-def attr(name, value):
-    return f' {name}="{html.escape(value, quote=True)}"'
+def jpeg_size(data):
+    """Width and height from a JPEG's frame header (any of the start-of-frame markers)."""
+    at = 2
+    while at + 9 < len(data):
+        if data[at] != 0xFF:
+            break
+        marker = data[at + 1]
+        length = int.from_bytes(data[at + 2:at + 4], "big")
+        if 0xC0 <= marker <= 0xCF and marker not in (0xC4, 0xC8, 0xCC):
+            height = int.from_bytes(data[at + 5:at + 7], "big")
+            width = int.from_bytes(data[at + 7:at + 9], "big")
+            return width, height
+        at += 2 + length
+    raise DefinitionError("the banner picture is not a JPEG with a frame header")
 
+
+def resolve_pixmap(ui_path, ui, widget):
+    """The file a widget's pixmap names: its resource path looked up in the resource files the
+    definition includes, relative to the definition."""
+    pixmap = prop(widget, "pixmap")
+    if pixmap is None or not pixmap.text:
+        raise DefinitionError(f"{widget.get('name')} has no picture")
+    resource = pixmap.text
+    for include in ui.iter("include"):
+        qrc_path = ui_path.parent / include.get("location")
+        qrc = ElementTree.parse(qrc_path).getroot()
+        for group in qrc.iter("qresource"):
+            prefix = group.get("prefix", "/").rstrip("/")
+            for entry in group.iter("file"):
+                alias = entry.get("alias") or entry.text
+                if f":{prefix}/{alias}" == resource:
+                    return qrc_path.parent / entry.text
+    raise DefinitionError(f"{widget.get('name')}'s picture {resource} is in no resource file")
+
+
+def check_roles(canvas):
+    """Each result line's place among the twelve and each field's role: every place from 0 on
+    once, every role once, so the page can find each of them by its role alone."""
+    lines = sorted((number_prop(w, "resultLine"), w.get("name")) for w in canvas.iter("widget")
+                   if number_prop(w, "resultLine") is not None)
+    if [place for place, _ in lines] != list(range(len(lines))):
+        raise DefinitionError(f"the result lines' places are not 0 to {len(lines) - 1} once "
+                              f"each: {lines}")
+    fields = [text_prop(w, "field") for w in canvas.iter("widget") if text_prop(w, "field")]
+    if len(set(fields)) != len(fields):
+        raise DefinitionError(f"a field role is given twice: {fields}")
+
+
+# The kinds of control that take the focus, panels among them as on the desktop.
+FOCUS_KINDS = ("QPushButton", "QLineEdit", "QFrame", "QRadioButton")
+
+
+def check_tab_order(ui, canvas):
+    """The page's tab order is its document order, which is also the definition's stacking
+    order; the page can only be the window's twin while the two orders agree."""
+    tab_order = [stop.text for stop in ui.iter("tabstop")]
+    in_document = [widget.get("name") for widget in canvas.iter("widget")
+                   if widget.get("class") in FOCUS_KINDS]
+    if tab_order != in_document:
+        raise DefinitionError("the tab order of the window definition differs from the order of "
+                              f"its controls:\n  {tab_order}\n  {in_document}")
+
+
+# ---- writing the page --------------------------------------------------------------------------
 
 class Page:
-    def __init__(self, ui, site_host, mail):
-        self.ui = ui
+    def __init__(self, ui_path, site_host, mail):
+        self.ui_path = ui_path
+        self.ui = ElementTree.parse(ui_path).getroot()
         self.links = {
             "N6": f"mailto:{mail}",
             "Image1": f"http://{site_host}/",
@@ -79,16 +174,16 @@ class Page:
 
     def accessible(self, widget, own_name):
         """aria attributes for the accessible name and description the definition gives."""
-        out = ""
+        out = {}
         name = text_prop(widget, "accessibleName")
         if name and name != own_name:
-            out += attr("aria-label", name)
+            out["aria-label"] = name
         description = text_prop(widget, "accessibleDescription")
         if description:
             description_id = widget.get("name") + "-description"
             self.descriptions.append(
-                f'<span id="{description_id}" hidden>{html.escape(description)}</span>')
-            out += attr("aria-describedby", description_id)
+                element("span", {"id": description_id, "hidden": True}, description))
+            out["aria-describedby"] = description_id
         return out
 
     def label(self, widget):
@@ -96,38 +191,46 @@ class Page:
         x, y, _, height = geometry(widget)
         # Labels are as wide as their text; the definition's height is that of one line.
         self.place(f"#{name}", x, y, None, height)
-        classes = "label bold" if is_bold(widget) else "label"
+        attributes = {"id": name, "class": "label bold" if is_bold(widget) else "label",
+                      "data-result-line": number_prop(widget, "resultLine")}
+        text = text_prop(widget, "text")
         buddy = prop(widget, "buddy")
-        text = html.escape(text_prop(widget, "text"))
         if buddy is not None:
-            return f'<label id="{name}" class="{classes}" for="{buddy.text}">{text}</label>'
-        return f'<span id="{name}" class="{classes}">{text}</span>'
+            return element("label", {**attributes, "for": buddy.text}, text)
+        return element("span", attributes, text)
 
     def picture(self, widget):
         name = widget.get("name")
         x, y, width, height = geometry(widget)
         self.place(f"#{name}", x, y, width, height)
+        source = resolve_pixmap(self.ui_path, self.ui, widget)
+        picture_width, picture_height = jpeg_size(source.read_bytes())
         # A link that takes no focus, as the window's banner: activating it needs none.
-        return (f'<a id="{name}" class="picture"{attr("href", self.links[name])} target="_blank"'
-                f' rel="noopener noreferrer" tabindex="-1"{self.accessible(widget, "")}>'
-                f'<img src="banner.jpg" alt="" width="309" height="76"></a>')
+        attributes = {"id": name, "class": "picture", "href": self.links[name],
+                      "target": "_blank", "rel": "noopener noreferrer", "tabindex": "-1",
+                      **self.accessible(widget, "")}
+        return element("a", attributes, children=[element(
+            "img", {"src": source.name, "alt": "", "width": picture_width,
+                    "height": picture_height})])
 
     def button(self, widget):
         name = widget.get("name")
         x, y, width, height = geometry(widget)
         self.place(f"#{name}", x, y, width, height)
         caption = text_prop(widget, "text")
-        return (f'<button type="button" id="{name}" class="button"'
-                f'{self.accessible(widget, caption)}>{html.escape(caption)}</button>')
+        return element("button", {"type": "button", "id": name, "class": "button",
+                                  **self.accessible(widget, caption)}, caption)
 
     def edit(self, widget):
         name = widget.get("name")
         x, y, width, height = geometry(widget)
         # A field narrower than its border shows no border at all, as the coefficient fields.
-        sliver = " sliver" if width < 4 else ""
         self.place(f"#{name}", x, y, width, height)
-        return (f'<input type="text" id="{name}" class="edit{sliver}" autocomplete="off"'
-                f' spellcheck="false"{self.accessible(widget, "")}>')
+        return element("input", {"type": "text", "id": name,
+                                 "class": "edit sliver" if width < 4 else "edit",
+                                 "data-field": text_prop(widget, "field") or None,
+                                 "autocomplete": "off", "spellcheck": "false",
+                                 **self.accessible(widget, "")})
 
     def option(self, widget, group, room):
         name = widget.get("name")
@@ -136,18 +239,16 @@ class Page:
         # At least as wide as designed; wider where the caption needs it, up to the next option.
         self.place(f'label[for="{name}"]', x, y, None, height,
                    f" min-width: {width}px; max-width: {max(width, room)}px;")
-        return (f'<label class="option" for="{name}"><input type="radio" id="{name}"'
-                f' name="{group}" tabindex="-1"{self.accessible(widget, caption)}>'
-                f'<span>{html.escape(caption)}</span></label>')
+        radio = element("input", {"type": "radio", "id": name, "name": group, "tabindex": "-1",
+                                  **self.accessible(widget, caption)})
+        return element("label", {"class": "option", "for": name},
+                       children=[radio, element("span", text=caption)])
 
     def panel(self, widget):
         name = widget.get("name")
         x, y, width, height = geometry(widget)
         self.place(f"#{name}", x, y, width, height)
         children = widget.findall("widget")
-        group_property = next((p for p in widget.findall("property")
-                               if p.get("name") == "optionGroup"), None)
-        is_group = group_property is not None and group_property.findtext("bool") == "true"
         inner = []
         lefts = sorted(geometry(child)[0] for child in children)
         for child in children:
@@ -158,41 +259,32 @@ class Page:
                 inner.append(self.option(child, name, limit - left))
             else:
                 inner.append(self.label(child))
-        if is_group:
-            opening = (f'<div id="{name}" class="panel options" role="radiogroup" tabindex="-1"'
-                       f'{attr("aria-label", text_prop(widget, "accessibleName"))}>')
+        if bool_prop(widget, "optionGroup"):
+            attributes = {"id": name, "class": "panel options", "role": "radiogroup",
+                          "tabindex": "-1", "aria-label": text_prop(widget, "accessibleName")}
         else:
-            opening = f'<div id="{name}" class="panel lines" tabindex="-1">'
-        return opening + "".join(inner) + "</div>"
+            attributes = {"id": name, "class": "panel lines", "tabindex": "-1"}
+        return element("div", attributes, children=inner)
 
     def control(self, widget):
         kind = widget.get("class")
-        if kind == "QLabel":
-            return self.label(widget)
-        if kind == "ClickableImage":
-            return self.picture(widget)
-        if kind == "QPushButton":
-            return self.button(widget)
-        if kind == "QLineEdit":
-            return self.edit(widget)
-        if kind == "QFrame":
-            return self.panel(widget)
-        raise SystemExit(f"make_page.py: no HTML twin for a {kind} ({widget.get('name')})")
+        writers = {"QLabel": self.label, "ClickableImage": self.picture,
+                   "QPushButton": self.button, "QLineEdit": self.edit, "QFrame": self.panel}
+        if kind not in writers:
+            raise DefinitionError(f"no HTML twin for a {kind} ({widget.get('name')})")
+        return writers[kind](widget)
 
-    def menu_item(self, action_name, actions, role_bar):
+    def menu_item(self, action_name, actions, on_bar):
         action = actions[action_name]
-        caption = html.escape(text_prop(action, "text"))
-        checkable = prop(action, "checkable")
-        checked = prop(action, "checked")
-        if checkable is not None and checkable.text == "true":
-            state = "true" if checked is not None and checked.text == "true" else "false"
-            role = f'role="menuitemcheckbox" aria-checked="{state}"'
+        if bool_prop(action, "checkable"):
+            role = {"role": "menuitemcheckbox",
+                    "aria-checked": "true" if bool_prop(action, "checked") else "false"}
         else:
-            role = 'role="menuitem"'
-        bar = " bar-item" if role_bar else ""
-        address = attr("data-address", self.links[action_name]) if action_name in self.links else ""
-        return (f'<li role="none"><div id="{action_name}" class="menu-item{bar}" {role}'
-                f' tabindex="-1"{address}>{caption}</div></li>')
+            role = {"role": "menuitem"}
+        attributes = {"id": action_name, "class": "menu-item bar-item" if on_bar else "menu-item",
+                      **role, "tabindex": "-1", "data-address": self.links.get(action_name)}
+        return element("li", {"role": "none"},
+                       children=[element("div", attributes, text_prop(action, "text"))])
 
     def menu_bar(self, window):
         bar = window.find("widget[@class='QMenuBar']")
@@ -201,106 +293,113 @@ class Page:
         items = []
         for entry in bar.findall("addaction"):
             name = entry.get("name")
-            if name in menus:
-                menu = menus[name]
-                title = html.escape(text_prop(menu, "title"))
-                entries = "".join(self.menu_item(a.get("name"), actions, False)
-                                  for a in menu.findall("addaction"))
-                items.append(
-                    f'<li role="none"><div id="{name}" class="menu-item bar-item" role="menuitem"'
-                    f' aria-haspopup="menu" aria-expanded="false" tabindex="-1">{title}</div>'
-                    f'<ul class="menu" role="menu" aria-labelledby="{name}" hidden>'
-                    f'{entries}</ul></li>')
-            else:
+            if name not in menus:
                 items.append(self.menu_item(name, actions, True))
-        return ('<ul id="MainMenu1" class="menu-bar" role="menubar" aria-label="Main menu">'
-                + "".join(items) + "</ul>")
+                continue
+            menu = menus[name]
+            title = element("div", {"id": name, "class": "menu-item bar-item", "role": "menuitem",
+                                    "aria-haspopup": "menu", "aria-expanded": "false",
+                                    "tabindex": "-1"}, text_prop(menu, "title"))
+            entries = element("ul", {"class": "menu", "role": "menu", "aria-labelledby": name,
+                                     "hidden": True},
+                              children=[self.menu_item(a.get("name"), actions, False)
+                                        for a in menu.findall("addaction")])
+            items.append(element("li", {"role": "none"}, children=[title, entries]))
+        return element("ul", {"id": "MainMenu1", "class": "menu-bar", "role": "menubar",
+                              "aria-label": "Main menu"}, children=items, tail="\n")
 
     @staticmethod
     def font_preloads(look):
         """A preload for each font the stylesheet names, so the fonts come with the stylesheet
         instead of after the first layout has found them needed."""
-        return "".join(f'<link rel="preload" href="{html.escape(font, quote=True)}" as="font"'
-                       ' type="font/woff2" crossorigin>\n'
-                       for font in re.findall(r'url\("([^"]+\.woff2)"\)', look))
+        return [element("link", {"rel": "preload", "href": font, "as": "font",
+                                 "type": "font/woff2", "crossorigin": True}, tail="\n")
+                for font in re.findall(r'url\("([^"]+\.woff2)"\)', look)]
 
     def head(self, caption, look):
-        return (
-            '<head>\n<meta charset="utf-8">\n'
-            f'<meta http-equiv="Content-Security-Policy" content="{CONTENT_SECURITY_POLICY}">\n'
-            '<meta name="viewport" content="width=device-width, initial-scale=1">\n'
-            f"<title>{html.escape(caption.strip())}</title>\n"
-            '<link rel="icon" href="madvik.png">\n'
-            '<link rel="stylesheet" href="madvik.css">\n'
+        line = "\n"
+        return element("head", text=line, children=[
+            element("meta", {"charset": "utf-8"}, tail=line),
+            element("meta", {"http-equiv": "Content-Security-Policy",
+                             "content": CONTENT_SECURITY_POLICY}, tail=line),
+            element("meta", {"name": "viewport", "content": "width=device-width, initial-scale=1"},
+                    tail=line),
+            element("title", text=caption.strip(), tail=line),
+            element("link", {"rel": "icon", "href": "madvik.png"}, tail=line),
+            element("link", {"rel": "stylesheet", "href": "madvik.css"}, tail=line),
             # All fetched at once, before the parser reaches the module and the layout reaches
             # the text that need them.
-            '<link rel="modulepreload" href="madvik.js">\n'
-            '<link rel="preload" href="madvik.wasm" as="fetch" type="application/wasm"'
-            ' crossorigin>\n'
-            + self.font_preloads(look)
-            + '<script type="module" src="madvik.js"></script>\n'
-            "</head>\n")
+            element("link", {"rel": "modulepreload", "href": "madvik.js"}, tail=line),
+            element("link", {"rel": "preload", "href": "madvik.wasm", "as": "fetch",
+                             "type": "application/wasm", "crossorigin": True}, tail=line),
+            *self.font_preloads(look),
+            element("script", {"type": "module", "src": "madvik.js"}, tail=line),
+        ], tail=line)
 
     @staticmethod
     def error_box():
         """The modal error box: caption, stop icon, message and one OK, filled in when shown."""
-        return (
-            '<dialog id="ErrorBox" class="box" role="alertdialog" aria-modal="true"'
-            ' aria-labelledby="ErrorBox-caption" aria-describedby="ErrorBox-text">\n'
-            '<div id="ErrorBox-caption" class="caption"></div>\n'
-            '<div class="box-body"><svg class="stop-icon" viewBox="0 0 32 32" width="32"'
-            ' height="32" aria-hidden="true"><circle cx="16" cy="16" r="15" fill="#d20000"'
-            ' stroke="#7a0000"/><path d="M10 10l12 12M22 10L10 22" stroke="#fff"'
-            ' stroke-width="3.5" stroke-linecap="round"/></svg>\n'
-            '<p id="ErrorBox-text" class="box-text"></p></div>\n'
-            '<div class="box-buttons"><button type="button" id="ErrorBox-OK" class="button">'
-            "OK</button></div>\n</dialog>\n")
-
-    # The kinds of control that take the focus, panels among them as on the desktop.
-    FOCUS_KINDS = ("QPushButton", "QLineEdit", "QFrame", "QRadioButton")
-
-    def check_tab_order(self, canvas):
-        """The page's tab order is its document order, which is also the definition's stacking
-        order; the page can only be the window's twin while the two orders agree."""
-        tab_order = [stop.text for stop in self.ui.iter("tabstop")]
-        in_document = [widget.get("name") for widget in canvas.iter("widget")
-                       if widget.get("class") in self.FOCUS_KINDS]
-        if tab_order != in_document:
-            raise SystemExit("make_page.py: the tab order of the window definition differs from "
-                             f"the order of its controls:\n  {tab_order}\n  {in_document}")
+        line = "\n"
+        icon = element("svg", {"class": "stop-icon", "viewBox": "0 0 32 32", "width": "32",
+                               "height": "32", "aria-hidden": "true"}, children=[
+            element("circle", {"cx": "16", "cy": "16", "r": "15", "fill": "#d20000",
+                               "stroke": "#7a0000"}),
+            element("path", {"d": "M10 10l12 12M22 10L10 22", "stroke": "#fff",
+                             "stroke-width": "3.5", "stroke-linecap": "round"}),
+        ], tail=line)
+        return element("dialog", {"id": "ErrorBox", "class": "box", "role": "alertdialog",
+                                  "aria-modal": "true", "aria-labelledby": "ErrorBox-caption",
+                                  "aria-describedby": "ErrorBox-text"}, line, [
+            element("div", {"id": "ErrorBox-caption", "class": "caption"}, tail=line),
+            element("div", {"class": "box-body"}, children=[
+                icon, element("p", {"id": "ErrorBox-text", "class": "box-text"})], tail=line),
+            element("div", {"class": "box-buttons"}, children=[
+                element("button", {"type": "button", "id": "ErrorBox-OK", "class": "button"},
+                        "OK")], tail=line),
+        ], tail=line)
 
     def body(self, window, caption):
         canvas = window.find(".//widget[@name='Canvas']")
-        self.check_tab_order(canvas)
+        check_tab_order(self.ui, canvas)
+        check_roles(canvas)
         _, _, width, height = geometry(window)
         _, _, canvas_width, canvas_height = geometry(canvas)
         self.rules.append(f"#Form1 {{ width: {width}px; height: {height}px; }}")
         self.rules.append(f"#Canvas {{ width: {canvas_width}px; height: {canvas_height}px; }}")
-        controls = "\n".join(self.control(w) for w in canvas.findall("widget"))
-        return (
-            "<body>\n"
+        controls = [self.control(w) for w in canvas.findall("widget")]
+        for control in controls:
+            control.tail = "\n"
+        line = "\n"
+        form = element("main", {"id": "Form1", "class": "form",
+                                "aria-labelledby": "Form1-caption"}, line, [
+            element("h1", {"id": "Form1-caption", "class": "caption"}, caption, tail=line),
+            self.menu_bar(window),
+            element("div", {"id": "ScrollBox", "class": "client"}, children=[
+                element("div", {"id": "Canvas", "class": "canvas"}, line, controls)], tail=line),
+        ], tail=line)
+        for description in self.descriptions:
+            description.tail = line
+        return element("body", text=line, children=[
             # Shown only when the calculator has not started a few seconds after the page came:
             # the browser refused its module (a page opened straight from a folder) or its core.
-            '<p id="StartNote" class="start-note" role="alert">The calculator could not start. '
-            "It needs a browser that runs WebAssembly, and its files served by a web server: "
-            "opened straight from a folder, it cannot start.</p>\n"
-            '<main id="Form1" class="form" aria-labelledby="Form1-caption">\n'
-            f'<h1 id="Form1-caption" class="caption">{html.escape(caption)}</h1>\n'
-            f"{self.menu_bar(window)}\n"
-            '<div id="ScrollBox" class="client"><div id="Canvas" class="canvas">\n'
-            f"{controls}\n</div></div>\n"
-            "</main>\n"
-            + "\n".join(self.descriptions) + "\n"
-            + self.error_box()
-            + "</body>\n")
+            element("p", {"id": "StartNote", "class": "start-note", "role": "alert"},
+                    "The calculator could not start. It needs a browser that runs WebAssembly, "
+                    "and its files served by a web server: opened straight from a folder, it "
+                    "cannot start.", tail=line),
+            form,
+            *self.descriptions,
+            self.error_box(),
+        ], tail=line)
 
     def write(self, out_dir, css_path):
         window = self.ui.find("widget")
         caption = text_prop(window, "windowTitle")
-        body = self.body(window, caption)
         look = css_path.read_text(encoding="utf-8")
-        page = ("<!DOCTYPE html>\n" + SPDX_HTML + '<html lang="en">\n' + self.head(caption, look)
-                + body + "</html>\n")
+        body = self.body(window, caption)
+        document = element("html", {"lang": "en"}, "\n", [self.head(caption, look), body])
+        licence = ElementTree.Comment(SPDX_COMMENT)
+        page = ("<!DOCTYPE html>\n" + ElementTree.tostring(licence, encoding="unicode") + "\n"
+                + ElementTree.tostring(document, encoding="unicode", method="html") + "\n")
         out_dir.mkdir(parents=True, exist_ok=True)
         (out_dir / "index.html").write_text(page, encoding="utf-8")
         geometry_rules = ("\n/* Places and sizes of the window definition, in CSS pixels. */\n"
@@ -316,8 +415,7 @@ def main():
     parser.add_argument("--mail", required=True)
     parser.add_argument("--out", required=True, type=pathlib.Path)
     arguments = parser.parse_args()
-    Page(ElementTree.parse(arguments.ui).getroot(), arguments.site_host,
-         arguments.mail).write(arguments.out, arguments.css)
+    Page(arguments.ui, arguments.site_host, arguments.mail).write(arguments.out, arguments.css)
 
 
 if __name__ == "__main__":

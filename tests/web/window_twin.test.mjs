@@ -16,12 +16,16 @@ function windowDefinitionControls() {
   const ui = readFileSync(process.env.MADVIK_WINDOW_DEFINITION, "utf8");
   const canvas = ui.slice(ui.indexOf('name="Canvas"'), ui.indexOf('<widget class="QMenuBar"'));
   const controls = [];
-  const pattern = /<widget class="(\w+)" name="(\w+)">\s*<property name="geometry">\s*<rect>\s*<x>(\d+)<\/x>\s*<y>(\d+)<\/y>\s*<width>(\d+)<\/width>\s*<height>(\d+)<\/height>/g;
-  for (const match of canvas.matchAll(pattern)) {
-    const [, kind, name, x, y, width, height] = match;
+  // A widget's own part runs to its first child widget; its geometry and text are in that part,
+  // wherever among its other properties they stand.
+  for (const match of canvas.matchAll(/<widget class="(\w+)" name="(\w+)">/g)) {
+    const [, kind, name] = match;
     const rest = canvas.slice(match.index + match[0].length);
     const next = rest.search(/<widget /);
     const own = next < 0 ? rest : rest.slice(0, next);
+    const rect = own.match(/<property name="geometry">\s*<rect>\s*<x>(\d+)<\/x>\s*<y>(\d+)<\/y>\s*<width>(\d+)<\/width>\s*<height>(\d+)<\/height>/);
+    if (!rect) continue;
+    const [, x, y, width, height] = rect;
     const text = own.match(/<property name="text">\s*<string>([^<]*)<\/string>/);
     controls.push({ kind, name, x: +x, y: +y, width: +width, height: +height,
       text: text ? text[1].replace(/&apos;/g, "'").replace(/&amp;/g, "&") : "" });

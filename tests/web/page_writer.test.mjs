@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// The page writer: every value of the window definition reaches the page as text, never as
+// markup; the roles of the result lines and fields become data attributes; and a definition that
+// contradicts itself stops the build instead of giving a page that only seems to work.
+
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, describe, it } from "node:test";
+import { fileURLToPath } from "node:url";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const writer = path.join(here, "..", "..", "web", "make_page.py");
+const stylesheet = path.join(here, "..", "..", "web", "page.css");
+const definitionPath = process.env.MADVIK_WINDOW_DEFINITION;
+// The resource file is named relative to the definition; a copy elsewhere names it by full path.
+const definition = readFileSync(definitionPath, "utf8").replace(
+  /<include location="([^"]+)"\/>/,
+  (_, location) => `<include location="${path.resolve(path.dirname(definitionPath), location)}"/>`);
+
+const scratch = mkdtempSync(path.join(tmpdir(), "madvik-page-writer-"));
+after(() => rmSync(scratch, { recursive: true, force: true }));
+
+let runs = 0;
+// Writes the page from a definition text; the page's text, or what the writer said on stopping.
+function writePage(definitionText) {
+  const folder = path.join(scratch, String(++runs));
+  const ui = path.join(scratch, `${runs}.ui`);
+  writeFileSync(ui, definitionText);
+  const run = spawnSync("python3", [writer, "--ui", ui, "--css", stylesheet,
+    "--site-host", "madvik.example.org", "--mail", "author@madvik.example.org", "--out", folder],
+  { encoding: "utf8" });
+  if (run.status !== 0) return { stopped: run.stderr };
+  return { page: readFileSync(path.join(folder, "index.html"), "utf8") };
+}
+
+// Replaces exactly one occurrence, so a row cannot silently test the unchanged definition.
+function changed(from, to) {
+  assert.equal(definition.split(from).length, 2, `${from} occurs once in the definition`);
+  return definition.replace(from, to);
+}
+
+// The definition with one result line moved to another line's place.
+function lineGivenPlace(name, place) {
+  const pattern = new RegExp(`(name="${name}">(?:(?!<widget )[\\s\\S])*?name="resultLine" stdset="0">\\s*<number>)\\d+`);
+  assert.match(definition, pattern);
+  return definition.replace(pattern, `$1${place}`);
+}
+
+describe("the page writer", () => {
+  it("writes each result line's place and each field's role from the definition", () => {
+    const { page } = writePage(definition);
+    const lines = [...page.matchAll(/<span id="(\w+)" class="label" data-result-line="(\d+)">/g)]
+      .map(([, id, place]) => [+place, id]);
+    assert.deepEqual(lines, ["label3", "Label4", "Label14", "Label15", "Label16", "Label17",
+      "Label18", "Label19", "Label6", "Label8", "Label9", "Label10"].map((id, place) => [place, id]));
+    const fields = Object.fromEntries([...page.matchAll(/<input [^>]*id="(\w+)"[^>]*data-field="(\w+)"/g)]
+      .map(([, id, role]) => [role, id]));
+    assert.deepEqual(fields, { wrist: "Edit2", weight: "Edit1", factor: "Edit4",
+      coefficient: "Edit3", offset: "Edit5" });
+  });
+
+  it("reads the banner's file and size from the picture the definition names", () => {
+    const { page } = writePage(definition);
+    assert.match(page, /<img src="banner\.jpg" alt="" width="309" height="76">/);
+  });
+
+  it("writes markup in a caption or a name as text", () => {
+    const { page } = writePage(changed("<string>Go ! </string>", "<string>&lt;b&gt;Go &amp; \"on\"&lt;/b&gt;</string>")
+      .replace("<string>Wrist circumference in centimetres</string>",
+        "<string>wrist\" onfocus=\"alert(1)</string>"));
+    assert.match(page, /<button type="button" id="Button1" class="button" aria-label="Go"[^>]*>&lt;b&gt;Go &amp; "on"&lt;\/b&gt;<\/button>/);
+    assert.match(page, /aria-label="wrist&quot; onfocus=&quot;alert\(1\)"/);
+    assert.doesNotMatch(page, /<b>|\sonfocus="/);
+  });
+
+  const CONTRADICTIONS = [
+    { tag: "a result line's place given twice", says: /result lines' places/,
+      definition: () => lineGivenPlace("Label4", 0) },
+    { tag: "a field role given twice", says: /field role is given twice/,
+      definition: () => changed("<string>weight</string>", "<string>wrist</string>") },
+    { tag: "a tab order that is not the controls' order", says: /tab order/,
+      definition: () => changed("<tabstop>Button2</tabstop>\n    <tabstop>Panel1</tabstop>",
+        "<tabstop>Panel1</tabstop>\n    <tabstop>Button2</tabstop>") },
+    { tag: "a banner that no resource file holds", says: /is in no resource file/,
+      definition: () => changed(":/madvik/banner.jpg", ":/madvik/missing.jpg") },
+  ];
+  for (const row of CONTRADICTIONS) {
+    it(`stops on ${row.tag}`, () => {
+      const outcome = writePage(row.definition());
+      assert.equal(outcome.page, undefined);
+      assert.match(outcome.stopped, row.says);
+    });
+  }
+});
