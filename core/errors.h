@@ -21,9 +21,12 @@ class Exception : public std::runtime_error {
   std::string message_;
 };
 
-// A field text that is not a number. The message quotes the text unchanged:
-//   ""      -> '' is not a valid floating point value
-//   "17.5"  -> '17.5' is not a valid floating point value   (with a comma separator)
+// A field text that is not a number. The message quotes the text unchanged between U+2068 FIRST
+// STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE, so that a direction mark pasted into the
+// field cannot turn the words around it backwards (examples as C++ string literals):
+//   ""           -> "'\u2068\u2069' is not a valid floating point value"
+//   "17.5"       -> "'\u206817.5\u2069' is not a valid floating point value"   (comma separator)
+//   "\u202Eabc"  -> "'\u2068\u202Eabc\u2069' is not a valid floating point value"
 class EConvertError : public Exception {
  public:
   explicit EConvertError(const std::string& text);

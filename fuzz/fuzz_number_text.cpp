@@ -262,8 +262,9 @@ std::string CLibraryText(const GrammarReading& reading) {
 // ---------------------------------------------------------------------------------------------
 // Reading
 
+// The text quoted between U+2068 FIRST STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE.
 std::string ExpectedMessage(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid floating point value";
+  return "'\xE2\x81\xA8" + std::string(text) + "\xE2\x81\xA9' is not a valid floating point value";
 }
 
 void CheckRefusal(std::string_view text, DecimalSeparator separator, const char* why) {

@@ -6,10 +6,11 @@
 // next to the lines already made, exactly what the window shows and keeps:
 //
 //   proportions("17", 44)  -> { lines: ["At a wrist 17 cm.", ... 8 lines], error: "" }
-//   proportions("", 44)    -> { lines: [], error: "'' is not a valid floating point value" }
+//   proportions("", 44)    -> { lines: [],
+//                               error: "'\u2068\u2069' is not a valid floating point value" }
 //   energy("80", "17", "", "-497", 44)
 //                          -> { lines: ["Your norm of calories per day 3022 calories"],
-//                               error: "'' is not a valid floating point value" }
+//                               error: "'\u2068\u2069' is not a valid floating point value" }
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

@@ -58,6 +58,10 @@ long double GlibcValue(const std::string& period_text) {
 }
 #endif
 
+// U+2068 FIRST STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE, which enclose a quoted text.
+const std::string kIsolateStart = "\xE2\x81\xA8";
+const std::string kIsolateEnd = "\xE2\x81\xA9";
+
 std::string ConvertErrorMessage(const std::string& text) {
   try {
     ParseNumberText(text, DecimalSeparator::Comma());
@@ -79,7 +83,8 @@ TEST_P(ParseNumberTextTest, ReadsValueOrRefusesWithQuotedText) {
       ParseNumberText(text, separator);
       ADD_FAILURE() << "accepted '" << text << "'";
     } catch (const EConvertError& error) {
-      EXPECT_EQ("'" + text + "' is not a valid floating point value", error.what());
+      EXPECT_EQ("'" + kIsolateStart + text + kIsolateEnd + "' is not a valid floating point value",
+                error.what());
     }
   }
 }
@@ -170,16 +175,71 @@ INSTANTIATE_TEST_SUITE_P(
         LongTextCase{"NineteenNines", "9999999999999999999.5", 0x8.ac7230489e8p+60L}),
     test_support::RowName());
 
-TEST(ParseNumberText, ErrorMessageQuotesTheTextUnchanged) {
-  EXPECT_EQ("'' is not a valid floating point value", ConvertErrorMessage(""));
-  EXPECT_EQ("'%s%n%x' is not a valid floating point value", ConvertErrorMessage("%s%n%x"));
-  const std::string with_nul("1\0002", 3);
-  EXPECT_EQ("'" + with_nul + "' is not a valid floating point value",
-            ConvertErrorMessage(with_nul));
-  EXPECT_EQ("'\xD9\xA1\xD9\xA7' is not a valid floating point value",
-            ConvertErrorMessage("\xD9\xA1\xD9\xA7"));  // Arabic-Indic digits one and seven
-  EXPECT_EQ("'\xFF\xFE' is not a valid floating point value", ConvertErrorMessage("\xFF\xFE"));
+// The message quotes what was typed byte for byte, between the two isolates; direction marks
+// typed into the field stay inside them, so the words of the message keep their order.
+struct MessageCase {
+  const char* tag;
+  std::string text;
+  std::string message;
+};
+
+class ConvertErrorMessageTest : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(ConvertErrorMessageTest, QuotesTheTextUnchangedBetweenIsolates) {
+  const MessageCase& c = GetParam();
+  EXPECT_EQ(c.message, ConvertErrorMessage(c.text));
 }
+
+TEST_P(ConvertErrorMessageTest, IsolatesEncloseExactlyTheText) {
+  const MessageCase& c = GetParam();
+  const std::string message = ConvertErrorMessage(c.text);
+  const std::string opening = "'" + kIsolateStart;
+  const std::string closing = kIsolateEnd + "' is not a valid floating point value";
+  ASSERT_TRUE(message.starts_with(opening)) << message;
+  ASSERT_TRUE(message.ends_with(closing)) << message;
+  EXPECT_EQ(c.text,
+            message.substr(opening.size(), message.size() - opening.size() - closing.size()));
+}
+
+const std::string kWithNul("1\0002", 3);
+const std::string kRightToLeftOverride = "\xE2\x80\xAE";  // U+202E
+const std::string kRightToLeftMark = "\xE2\x80\x8F";      // U+200F
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConvertErrorMessageTest,
+    ::testing::Values(
+        MessageCase{"Empty", "", "'\xE2\x81\xA8\xE2\x81\xA9' is not a valid floating point value"},
+        MessageCase{"FormatDirectives", "%s%n%x",
+                    "'\xE2\x81\xA8%s%n%x\xE2\x81\xA9' is not a valid floating point value"},
+        MessageCase{
+            "Nul", kWithNul,
+            "'\xE2\x81\xA8" + kWithNul + "\xE2\x81\xA9' is not a valid floating point value"},
+        // Arabic-Indic digits one and seven.
+        MessageCase{
+            "ArabicIndicDigits", "\xD9\xA1\xD9\xA7",
+            "'\xE2\x81\xA8\xD9\xA1\xD9\xA7\xE2\x81\xA9' is not a valid floating point value"},
+        MessageCase{"NotUtf8", "\xFF\xFE",
+                    "'\xE2\x81\xA8\xFF\xFE\xE2\x81\xA9' is not a valid floating point value"},
+        // Unisolated, the override turns the rest of the message backwards.
+        MessageCase{"RightToLeftOverride", "17 " + kRightToLeftOverride + "abc",
+                    "'\xE2\x81\xA8"
+                    "17 \xE2\x80\xAE"
+                    "abc\xE2\x81\xA9' is not a valid floating "
+                    "point value"},
+        MessageCase{"RightToLeftMarkBeforeNumber", kRightToLeftMark + "17,5.",
+                    "'\xE2\x81\xA8\xE2\x80\x8F"
+                    "17,5.\xE2\x81\xA9' is not a valid floating point "
+                    "value"},
+        MessageCase{"OverrideAndMarkAtTheEnds", kRightToLeftOverride + "12" + kRightToLeftMark,
+                    "'\xE2\x81\xA8\xE2\x80\xAE"
+                    "12\xE2\x80\x8F\xE2\x81\xA9' is not a valid floating "
+                    "point value"},
+        // A text that already holds a pop of its own still ends inside the quotes' isolate.
+        MessageCase{"TypedPopIsolate", "1\xE2\x81\xA9x",
+                    "'\xE2\x81\xA8"
+                    "1\xE2\x81\xA9x\xE2\x81\xA9' is not a valid floating point "
+                    "value"}),
+    test_support::RowName());
 
 // A comma locale the C library knows, or nullptr. On Linux the build compiles de_DE.UTF-8 for
 // this test and points LOCPATH at it; msvcrt knows no UTF-8 locale names but has the German one.

@@ -121,7 +121,7 @@ describe("commands and keys", () => {
     const page = await site.open();
     await page.keyboard.press("Enter");
     const box = await closeErrorBox(page);
-    assert.equal(box.text, "'' is not a valid floating point value.");
+    assert.equal(box.text, "'\u2068\u2069' is not a valid floating point value.");
     await page.context().close();
   });
 

@@ -10,7 +10,8 @@ import { describe, it } from "node:test";
 import { EVERYDAY, WRIST_15, energyLines } from "./expected_lines.mjs";
 import { choose, closeErrorBox, resultLines, typeInto, useSite } from "./page_support.mjs";
 
-const notANumber = (text) => `'${text}' is not a valid floating point value.`;
+// The typed text is quoted between U+2068 FIRST STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE.
+const notANumber = (text) => `'\u2068${text}\u2069' is not a valid floating point value.`;
 const KEPT_ENERGY = EVERYDAY.slice(8);
 const OVERFLOW = "Floating point overflow.";
 

@@ -175,9 +175,7 @@ void CommandsTest::failureShowsItsBoxAndKeepsTheLines_data() {
   const QStringList before = EverydayLines();
   const QStringList kept_energy = before.mid(kProportionLines);
   const QStringList fifteen = WristFifteenLines();
-  auto not_a_number = [](const QString& text) {
-    return "'" + text + "' is not a valid floating point value.";
-  };
+  const auto not_a_number = NotANumberBoxText;
   QTest::newRow("empty wrist") << QStringList({"", "80", "1,2", "17", "-497"}) << not_a_number("")
                                << before;
   QTest::newRow("letters") << QStringList({"abc", "80", "1,2", "17", "-497"}) << not_a_number("abc")
@@ -261,8 +259,8 @@ void CommandsTest::megabyteInAFieldGivesABoxThatFitsTheScreen() {
 
   const auto boxes = CloseBoxesDuring([this] { Go(); }, Qt::Key(close_key));
   QCOMPARE(boxes.size(), 1);
-  QVERIFY(boxes[0].text.startsWith("'1xxx"));
-  QVERIFY(boxes[0].text.endsWith("x9' is not a valid floating point value."));
+  QVERIFY(boxes[0].text.startsWith(QStringLiteral("'\u20681xxx")));
+  QVERIFY(boxes[0].text.endsWith(QStringLiteral("x9\u2069' is not a valid floating point value.")));
   QVERIFY(boxes[0].text.size() < 200);
   const QRect screen = form_->screen()->availableGeometry();
   QVERIFY2(screen.contains(boxes[0].frame), qPrintable(QString("box %1,%2 %3x%4")
@@ -343,7 +341,7 @@ void CommandsTest::goFromTheMenuIsGo() {
   TypeInto(form_->Edit1, "60");
   const auto boxes = CloseBoxesDuring([this] { ChooseMenuItem(*form_, form_->N1, form_->N3); });
   QCOMPARE(boxes.size(), 1);
-  QCOMPARE(boxes[0].text, QString("'' is not a valid floating point value."));
+  QCOMPARE(boxes[0].text, NotANumberBoxText(""));
   QCOMPARE(ResultLines(*form_), EverydayLines());
 }
 
@@ -532,7 +530,7 @@ void CommandsTest::localeChangeIsPickedUpWhileOpen() {
   QCOMPARE(form_->Edit3->text(), QString("1.2"));
   const auto boxes = CloseBoxesDuring([this] { Go(); });
   QCOMPARE(boxes.size(), 1);
-  QCOMPARE(boxes[0].text, QString("'17,5' is not a valid floating point value."));
+  QCOMPARE(boxes[0].text, NotANumberBoxText("17,5"));
   TypeInto(form_->Edit2, "17.5");
   QCOMPARE(CloseBoxesDuring([this] { Go(); }).size(), 0);
   QCOMPARE(form_->label3->text(), QString("At a wrist 17.5 cm."));

@@ -189,7 +189,7 @@ void FormTest::enterAtStartReportsTheEmptyWrist() {
   const auto boxes = CloseBoxesDuring([] { QTest::keyClick(FocusedWidget(), Qt::Key_Return); });
   QCOMPARE(boxes.size(), 1);
   QCOMPARE(boxes[0].caption, QString("Madvik"));
-  QCOMPARE(boxes[0].text, QString("'' is not a valid floating point value."));
+  QCOMPARE(boxes[0].text, NotANumberBoxText(""));
   QCOMPARE(boxes[0].icon, QMessageBox::Critical);
   QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   QCOMPARE(ResultLines(*form_), EmptyResultLines());

@@ -48,7 +48,7 @@ bool ShowsMessage(const QString& shown, const QString& message) {
   const QString start = shown.left(ellipsis);
   const QString end = shown.mid(ellipsis + 1);
   return !start.isEmpty() && message.startsWith(start) && message.endsWith(end) &&
-         end.endsWith(QStringLiteral("' is not a valid floating point value.")) &&
+         end.endsWith(QStringLiteral("\u2069' is not a valid floating point value.")) &&
          start.size() + end.size() < message.size();
 }
 
@@ -147,7 +147,7 @@ void HostileInputTest::pastedText() {
   } else {
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.front().icon, QMessageBox::Critical);
-    const QString message = "'" + text + "' is not a valid floating point value.";
+    const QString message = NotANumberBoxText(text);
     QVERIFY2(ShowsMessage(boxes.front().text, message),
              qPrintable("the box shows: " +
                         boxes.front().text.left(200).replace(QChar(0), QStringLiteral("\\0"))));

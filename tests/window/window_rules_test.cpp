@@ -234,14 +234,16 @@ void RulesTest::closingPeriodRule() {
 void RulesTest::longMessagesAreElidedInTheMiddle() {
   const QFont font = QApplication::font();
   const QFontMetrics metrics(font);
-  const QString suffix = "' is not a valid floating point value.";
-  const QString short_message = "'17.5" + suffix;
+  // The quoted text lies between the two direction isolates, which the ellipsis must not take.
+  const QString opening = QStringLiteral("'\u2068");
+  const QString suffix = QStringLiteral("\u2069' is not a valid floating point value.");
+  const QString short_message = opening + "17.5" + suffix;
   QCOMPARE(FitMessageToWidth(short_message, font, 640), short_message);
 
-  const QString long_message = "'" + QString(1 << 20, u'x') + "y" + suffix;
+  const QString long_message = opening + QString(1 << 20, u'x') + "y" + suffix;
   const QString fitted = FitMessageToWidth(long_message, font, 640);
   QVERIFY(metrics.horizontalAdvance(fitted) <= 640);
-  QVERIFY(fitted.startsWith("'xxx"));
+  QVERIFY(fitted.startsWith(opening + "xxx"));
   QVERIFY(fitted.contains(QChar(0x2026)));
   QVERIFY2(fitted.endsWith("y" + suffix), qPrintable(fitted));
 }

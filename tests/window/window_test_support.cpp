@@ -48,6 +48,11 @@ void WindowTest::Open(const QLocale& locale) {
   QVERIFY(form_ != nullptr);
 }
 
+QString NotANumberBoxText(const QString& text) {
+  return QStringLiteral("'\u2068") + text +
+         QStringLiteral("\u2069' is not a valid floating point value.");
+}
+
 QStringList ResultLines(const TForm1& form) {
   QStringList lines;
   for (const QLabel* label : form.ResultLabels()) lines.append(label->text());

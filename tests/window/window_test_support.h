@@ -57,6 +57,10 @@ std::unique_ptr<TForm1> OpenWindow(const QLocale& locale);
 // Undoes what OpenWindow put in place of the system's settings.
 void RestoreSystemSettings();
 
+// The box text for a field text that is not a number: the text quoted between U+2068 FIRST
+// STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE, the closing period added.
+QString NotANumberBoxText(const QString& text);
+
 // The texts of the result lines, the proportions first, top to bottom.
 QStringList ResultLines(const TForm1& form);
 
