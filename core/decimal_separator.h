@@ -9,6 +9,16 @@
 //   DecimalSeparator::Comma().Utf8()      -> ","
 //   DecimalSeparator(U'\u066B').Utf8()    -> "\xD9\xAB"
 //   DecimalSeparator::FromUtf8("\xD9\xAB") -> U+066B     FromUtf8("") -> the period
+//
+// The user's separator comes from the decimal point the locale states as text (the C library's
+// nl_langinfo(RADIXCHAR), a browser's number format), read by SeparatorFromRegionalText:
+//   SeparatorFromRegionalText(",")          -> the comma
+//   SeparatorFromRegionalText(".")          -> the period
+//   SeparatorFromRegionalText("\xD9\xAB")   -> U+066B, the Arabic decimal separator
+//   SeparatorFromRegionalText("")           -> the period   (no decimal point stated)
+//   SeparatorFromRegionalText(",,")         -> the period   (more than one character)
+//   SeparatorFromRegionalText("e")          -> the period   (the exponent letter)
+//   SeparatorFromRegionalText("7") or "-" or " " or "\t" -> the period
 
 #include <cstddef>
 #include <string_view>
@@ -27,6 +37,11 @@ class DecimalSeparator {
   // The first character of a UTF-8 text such as the locale's separator string; the period
   // when the text is empty or does not start with a well-formed character.
   static DecimalSeparator FromUtf8(std::string_view text);
+
+  // False for the characters the number text already gives another meaning: a digit, a sign,
+  // the exponent letter E or e, the space that is skipped around a number, and control
+  // characters, which nobody can see or type as a decimal point.
+  static constexpr bool CanSeparate(char32_t code_point);
 
   constexpr char32_t CodePoint() const { return code_point_; }
   constexpr std::string_view Utf8() const { return {bytes_, length_}; }
@@ -65,5 +80,20 @@ constexpr DecimalSeparator::DecimalSeparator(char32_t code_point) {
     length_ = 4;
   }
 }
+
+constexpr bool DecimalSeparator::CanSeparate(char32_t code_point) {
+  const bool digit = code_point >= U'0' && code_point <= U'9';
+  const bool sign = code_point == U'+' || code_point == U'-';
+  const bool exponent = code_point == U'E' || code_point == U'e';
+  const bool control = code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F);
+  return !digit && !sign && !exponent && !control && code_point != U' ';
+}
+
+// The separator a locale's decimal-point text names: its one character, or the period where the
+// text is empty, holds more than one character, is not well-formed UTF-8 or names a character
+// that CanSeparate refuses. A locale may state such a decimal point (a two-character one, a
+// letter) although no number could then be read back unambiguously; the period is what every
+// locale without a setting of its own uses, so it is the safe reading.
+DecimalSeparator SeparatorFromRegionalText(std::string_view utf8);
 
 }  // namespace madvik

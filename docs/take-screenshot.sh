@@ -8,16 +8,16 @@
 #   docs/take-screenshot.sh [PROGRAM] [OUTPUT]
 #       PROGRAM defaults to build/default/app/madvik, OUTPUT to docs/screenshot.png
 #
-# Needs Debian's xvfb, xdotool and imagemagick. The build does not run this script: the picture
-# it writes is committed.
+# Needs Debian's xvfb, xdotool, imagemagick and locales. The build does not run this script: the
+# picture it writes is committed.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 program=$(realpath "${1:-$here/../build/default/app/madvik}")
 output=$(realpath -m "${2:-$here/screenshot.png}")
 
-for tool in xvfb-run xdotool import convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "missing $tool (xvfb, xdotool, imagemagick)" >&2; exit 1; }
+for tool in xvfb-run xdotool import convert localedef; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "missing $tool (xvfb, xdotool, imagemagick, locales)" >&2; exit 1; }
 done
 
 # First pass: start again on a virtual screen of our own.
@@ -25,11 +25,15 @@ if [ -z "${MADVIK_SCREENSHOT_SCREEN:-}" ]; then
   MADVIK_SCREENSHOT_SCREEN=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$output"
 fi
 
-# The preset way-of-life texts carry a comma, so the picture uses a comma locale to show every
-# line filled. Qt reads the locale's name itself; the system need not have it generated.
-LC_NUMERIC=de_DE.UTF-8 "$program" &
+# The picture shows the lines with a decimal comma. The program asks the C library for the
+# locale's decimal point, so the comma locale is compiled into a folder of its own (from the
+# sources of Debian's locales package); the system need not have it generated.
+locales=$(mktemp -d)
+trap 'rm -rf "$locales"' EXIT
+localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" || [ $? -le 1 ]
+LOCPATH=$locales LC_NUMERIC=de_DE.UTF-8 "$program" &
 program_pid=$!
-trap 'kill "$program_pid" 2>/dev/null || true' EXIT
+trap 'kill "$program_pid" 2>/dev/null || true; rm -rf "$locales"' EXIT
 
 window=$(xdotool search --sync --name "The programmer" | head -n 1)
 sleep 1

@@ -197,7 +197,7 @@ void AccessibilityTest::emptyResultLinesAnnounceNothing() {
 }
 
 void AccessibilityTest::resultLinesReadAsTheirText_data() {
-  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("wrist");
   QTest::addColumn<QString>("weight");
   QTest::addColumn<QStringList>("options");
@@ -209,7 +209,7 @@ void AccessibilityTest::resultLinesReadAsTheirText_data() {
 }
 
 void AccessibilityTest::resultLinesReadAsTheirText() {
-  QFETCH(QLocale, locale);
+  QFETCH(QString, locale);
   QFETCH(QString, wrist);
   QFETCH(QString, weight);
   QFETCH(QStringList, options);

@@ -111,21 +111,27 @@ void CommandsTest::Go() {
 }
 
 void CommandsTest::everydayUse_data() {
-  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("separator");
   QTest::addColumn<QString>("wrist");
   QTest::addColumn<QString>("weight");
   QTest::addColumn<QStringList>("options");
-  QTest::addColumn<QStringList>("lines");  // written with a comma; the period replaces it
+  QTest::addColumn<QStringList>("lines");  // written with a comma; the separator replaces it
   const QStringList everyday = {"RadioButton2", "RadioButton5", "RadioButton8"};
-  for (const auto& [name, locale] :
-       {std::pair{"comma", CommaLocale()}, std::pair{"period", PeriodLocale()},
-        std::pair{"arabic separator", QLocale(QLocale::Arabic, QLocale::Egypt)}}) {
-    const QString separator = locale.decimalPoint();
+  struct Regional {
+    const char* name;
+    QString locale;
+    QString separator;
+  };
+  for (const auto& [name, locale, separator] :
+       {Regional{"comma", CommaLocale(), ","}, Regional{"period", PeriodLocale(), "."},
+        Regional{"arabic, period", ArabicLocale(), "."},
+        Regional{"arabic separator", ArabicSeparatorLocale(), QString::fromUtf8("\u066B")}}) {
     QTest::addRow("%s: 17 and 80, active, normally, dump", name)
-        << locale << "17"
+        << locale << separator << "17"
         << "80" << everyday << EverydayLines();
     QTest::addRow("%s: 17,5 and 72,5", name)
-        << locale << "17" + separator + "5"
+        << locale << separator << "17" + separator + "5"
         << "72" + separator + "5" << everyday
         << QStringList({"At a wrist 17,5 cm.", "The grasp of a breast will make about 113,8cm.",
                         "The grasp of a biceps will make about 40,95 cm.",
@@ -136,11 +142,11 @@ void CommandsTest::everydayUse_data() {
                         "The grasp of a forearm will make about 32,99 cm."}) +
                EnergyLines("2739", "87", "348", "2242");
     QTest::addRow("%s: 15 and 60, sportsman, difficultly, type", name)
-        << locale << "15"
+        << locale << separator << "15"
         << "60" << QStringList({"RadioButton3", "RadioButton6", "RadioButton9"})
         << WristFifteenLines() + EnergyLines("2400", "102", "408", "2714");
     QTest::addRow("%s: 18,9 and 76,5, sportsman, normally, dump", name)
-        << locale << "18" + separator + "9"
+        << locale << separator << "18" + separator + "9"
         << "76" + separator + "5" << QStringList({"RadioButton3", "RadioButton5", "RadioButton8"})
         << QStringList({"At a wrist 18,9 cm.", "The grasp of a breast will make about 122,8cm.",
                         "The grasp of a biceps will make about 44,23 cm.",
@@ -151,21 +157,22 @@ void CommandsTest::everydayUse_data() {
                         "The grasp of a forearm will make about 35,63 cm."}) +
                EnergyLines("2890", "130,1", "520,2", "2393");
     QTest::addRow("%s: sedentary, easily, fast", name)
-        << locale << "15"
+        << locale << separator << "15"
         << "80" << QStringList({"RadioButton1", "RadioButton4", "RadioButton7"})
         << WristFifteenLines() + EnergyLines("2844", "64", "256", "1859");
   }
 }
 
 void CommandsTest::everydayUse() {
-  QFETCH(QLocale, locale);
+  QFETCH(QString, locale);
+  QFETCH(QString, separator);
   QFETCH(QString, wrist);
   QFETCH(QString, weight);
   QFETCH(QStringList, options);
   QFETCH(QStringList, lines);
   Open(locale);
   QCOMPARE(GoWith(*form_, wrist, weight, options).size(), 0);
-  QCOMPARE(ResultLines(*form_), WithSeparator(lines, locale.decimalPoint()));
+  QCOMPARE(ResultLines(*form_), WithSeparator(lines, separator));
 }
 
 void CommandsTest::failureShowsItsBoxAndKeepsTheLines_data() {
@@ -375,12 +382,12 @@ void CommandsTest::keysOnTheGoButton() {
 }
 
 void CommandsTest::optionsWriteTheirCoefficients_data() {
-  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("option");
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("text");
-  const QLocale comma = CommaLocale();
-  const QLocale period = PeriodLocale();
+  const QString comma = CommaLocale();
+  const QString period = PeriodLocale();
   QTest::newRow("sedentary, comma") << comma << "RadioButton1"
                                     << "Edit3"
                                     << "0,8";
@@ -399,8 +406,11 @@ void CommandsTest::optionsWriteTheirCoefficients_data() {
   QTest::newRow("sportsman, period") << period << "RadioButton3"
                                      << "Edit3"
                                      << "1.7";
-  QTest::newRow("active, arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "RadioButton2"
-                                  << "Edit3" << QString::fromUtf8("1\u066B2");
+  QTest::newRow("active, arabic") << ArabicLocale() << "RadioButton2"
+                                  << "Edit3"
+                                  << "1.2";
+  QTest::newRow("active, arabic separator") << ArabicSeparatorLocale() << "RadioButton2"
+                                            << "Edit3" << QString::fromUtf8("1\u066B2");
   QTest::newRow("easily") << comma << "RadioButton4"
                           << "Edit4"
                           << "16";
@@ -422,7 +432,7 @@ void CommandsTest::optionsWriteTheirCoefficients_data() {
 }
 
 void CommandsTest::optionsWriteTheirCoefficients() {
-  QFETCH(QLocale, locale);
+  QFETCH(QString, locale);
   QFETCH(QString, option);
   QFETCH(QString, field);
   QFETCH(QString, text);
@@ -522,7 +532,7 @@ void CommandsTest::localeChangeIsPickedUpWhileOpen() {
   Choose(form_->RadioButton5);
   Choose(form_->RadioButton8);
 
-  OverrideSystemLocale(PeriodLocale());
+  OverrideSystemLocale(PeriodLocale().toStdString());
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(qApp, &change);
 

@@ -4,12 +4,15 @@
 // The window as it opens: its components, places, colours and font, the start-up state and
 // focus, the keyboard's way through the controls and the scroll bars.
 
+#include <locale.h>
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <clocale>
 
 #include "application.h"
 #include "form_layout.h"
@@ -37,6 +40,7 @@ class FormTest : public WindowTest {
   void editFieldsHaveNoLengthLimit();
   void startupShowRequestIsHonoured_data();
   void startupShowRequestIsHonoured();
+  void startupReadsTheSystemSeparator_data();
   void startupReadsTheSystemSeparator();
   void iconIsTheProgramIcon();
   void menuReadsRightToLeftWhereTheLanguageDoes_data();
@@ -267,14 +271,39 @@ void FormTest::startupShowRequestIsHonoured() {
            Qt::WindowStates(state));
 }
 
+void FormTest::startupReadsTheSystemSeparator_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<bool>("installed");
+  QTest::addColumn<QString>("separator");
+  QTest::newRow("comma") << CommaLocale() << true << ",";
+  QTest::newRow("period") << PeriodLocale() << true << ".";
+  QTest::newRow("arabic, period") << ArabicLocale() << true << ".";
+  QTest::newRow("arabic separator")
+      << ArabicSeparatorLocale() << true << QString::fromUtf8("\u066B");
+  // Locales of the build's own (tests/locales) whose decimal point the number text cannot take.
+  QTest::newRow("the exponent letter for a point")
+      << QString("x-letter-point.UTF-8") << true << ".";
+  QTest::newRow("a space for a point") << QString("x-space-point.UTF-8") << true << ".";
+  QTest::newRow("a locale the system lacks") << QString("xx_XX.UTF-8") << false << ".";
+}
+
+// The user's own setting, as the environment names it, not one put in its place.
 void FormTest::startupReadsTheSystemSeparator() {
-  if (QLocale::system().decimalPoint() != ",") {
-    QSKIP("run with LC_ALL=de_DE.UTF-8 so that the system separator is a comma");
-  }
+  QFETCH(QString, locale);
+  QFETCH(bool, installed);
+  QFETCH(QString, separator);
+  const locale_t loaded = newlocale(LC_NUMERIC_MASK, locale.toUtf8().constData(), locale_t{});
+  QCOMPARE(loaded != locale_t{}, installed);
+  if (loaded != locale_t{}) freelocale(loaded);
   form_.reset();
   RestoreSystemSettings();
+  const QByteArray saved = qgetenv("LC_ALL");
+  qputenv("LC_ALL", locale.toUtf8());
   const auto form = StartMainWindow();
-  QCOMPARE(form->CurrentDecimalSeparator(), madvik::DecimalSeparator::Comma());
+  const QString read = QString::fromUtf8(form->CurrentDecimalSeparator().Utf8());
+  qputenv("LC_ALL", saved);
+  std::setlocale(LC_NUMERIC, "");
+  QCOMPARE(read, separator);
 }
 
 void FormTest::iconIsTheProgramIcon() {
@@ -285,15 +314,15 @@ void FormTest::iconIsTheProgramIcon() {
 }
 
 void FormTest::menuReadsRightToLeftWhereTheLanguageDoes_data() {
-  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("locale");
   QTest::addColumn<Qt::LayoutDirection>("direction");
   QTest::newRow("german") << CommaLocale() << Qt::LeftToRight;
-  QTest::newRow("arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << Qt::RightToLeft;
-  QTest::newRow("hebrew") << QLocale(QLocale::Hebrew, QLocale::Israel) << Qt::RightToLeft;
+  QTest::newRow("arabic") << ArabicLocale() << Qt::RightToLeft;
+  QTest::newRow("hebrew") << QString("he_IL.UTF-8") << Qt::RightToLeft;
 }
 
 void FormTest::menuReadsRightToLeftWhereTheLanguageDoes() {
-  QFETCH(QLocale, locale);
+  QFETCH(QString, locale);
   QFETCH(Qt::LayoutDirection, direction);
   Open(locale);
   QCOMPARE(form_->MainMenu1->layoutDirection(), direction);

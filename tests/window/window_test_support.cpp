@@ -18,15 +18,21 @@
 
 namespace madvik::window::testing {
 
-QLocale CommaLocale() {
-  return QLocale(QLocale::German, QLocale::Germany);
+QString CommaLocale() {
+  return QStringLiteral("de_DE.UTF-8");
 }
-QLocale PeriodLocale() {
-  return QLocale(QLocale::English, QLocale::UnitedStates);
+QString PeriodLocale() {
+  return QStringLiteral("en_US.UTF-8");
+}
+QString ArabicLocale() {
+  return QStringLiteral("ar_EG.UTF-8");
+}
+QString ArabicSeparatorLocale() {
+  return QStringLiteral("ps_AF.UTF-8");
 }
 
-std::unique_ptr<TForm1> OpenWindow(const QLocale& locale) {
-  OverrideSystemLocale(locale);
+std::unique_ptr<TForm1> OpenWindow(const QString& locale) {
+  OverrideSystemLocale(locale.toStdString());
   OverrideStartupShow(StartupShow::kNormal);
   auto form = StartMainWindow();
   if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
@@ -43,7 +49,7 @@ void WindowTest::cleanup() {
   RestoreSystemSettings();
 }
 
-void WindowTest::Open(const QLocale& locale) {
+void WindowTest::Open(const QString& locale) {
   form_ = OpenWindow(locale);
   QVERIFY(form_ != nullptr);
 }

@@ -6,7 +6,6 @@
 // What the window tests share: opening the window as the program does, typing and choosing
 // through real events, and catching the error boxes a command shows.
 
-#include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
 #include <QUrl>
@@ -32,8 +31,12 @@ class ShellRecorder : public QObject {
 inline constexpr qsizetype kProportionLines = qsizetype{madvik::kProportionLineCount};
 inline constexpr qsizetype kResultLines = qsizetype{TForm1::kResultLineCount};
 
-QLocale CommaLocale();
-QLocale PeriodLocale();
+// Locales by the names the C library knows them by, as LC_ALL would hold them. The tests run
+// with LOCPATH pointing at the ones the build compiles (tests/locales).
+QString CommaLocale();            // de_DE
+QString PeriodLocale();           // en_US
+QString ArabicLocale();           // ar_EG: read right to left, and its decimal point is the period
+QString ArabicSeparatorLocale();  // ps_AF: its decimal point is U+066B, the Arabic separator
 
 // The base of a test whose functions each work on a window of their own: Open starts it, and
 // after every test function it is closed and the system's settings are restored.
@@ -45,14 +48,14 @@ class WindowTest : public QObject {
 
  protected:
   // Starts form_ as OpenWindow does; the test function fails when the window does not come up.
-  void Open(const QLocale& locale);
+  void Open(const QString& locale);
 
   std::unique_ptr<TForm1> form_;
 };
 
 // A fresh window started the way the program starts it, with the given regional settings and
 // as a normal start, shown and active; Form1 points at it.
-std::unique_ptr<TForm1> OpenWindow(const QLocale& locale);
+std::unique_ptr<TForm1> OpenWindow(const QString& locale);
 
 // Undoes what OpenWindow put in place of the system's settings.
 void RestoreSystemSettings();
