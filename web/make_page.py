@@ -10,12 +10,18 @@ appends those to the hand-written look of the page (page.css), so the two front 
 apart. Every text and attribute goes through the element tree's serializer, so every value is
 escaped one way. The build stops when the definition contradicts itself.
 
-  make_page.py --ui madvik.ui --css page.css --site-host HOST --mail ADDRESS --out SITE_FOLDER
+  make_page.py --ui madvik.ui --css page.css --entry page.js --built-module madvik.js \
+               --site-host HOST --mail ADDRESS --out SITE_FOLDER
+
+The page's modules are the entry and what it imports, followed from their import statements: each
+is copied beside the page and preloaded from its head. A module the build makes elsewhere (the
+core's loader) is named with --built-module; an import of anything else stops the build.
 """
 
 import argparse
 import pathlib
 import re
+import shutil
 import xml.etree.ElementTree as ElementTree
 
 # The page carries the project's licence header like every file of the project.
@@ -150,11 +156,42 @@ def check_tab_order(ui, canvas):
                               f"its controls:\n  {tab_order}\n  {in_document}")
 
 
+# Static imports of a module: `import x from "./y.js";`, `import { a } from "./y.js";`,
+# `import "./y.js";`. The page's modules import only modules of the site, by relative address.
+IMPORT = re.compile(r'^\s*import\s+(?:[^;]*?\sfrom\s+)?"([^"]+)"\s*;', re.MULTILINE)
+
+
+def page_modules(entry, built_modules):
+    """The site-relative names of the page's modules, the entry first, then each import in the
+    order first met, depth first; and the source files to copy for those not built elsewhere."""
+    names, sources = [], {}
+
+    def visit(name, path):
+        if name in names:
+            return
+        names.append(name)
+        if name in built_modules:
+            return
+        if not path.is_file():
+            raise DefinitionError(f"the page imports {name}, which is no module of the site")
+        sources[name] = path
+        for specifier in IMPORT.findall(path.read_text(encoding="utf-8")):
+            if not specifier.startswith("./") or "/" in specifier[2:]:
+                raise DefinitionError(f"{name} imports {specifier}: the page's modules import "
+                                      "only modules beside them, as ./name.js")
+            visit(specifier[2:], path.parent / specifier[2:])
+
+    visit(entry.name, entry)
+    return names, sources
+
+
 # ---- writing the page --------------------------------------------------------------------------
 
 class Page:
-    def __init__(self, ui_path, site_host, mail):
+    def __init__(self, ui_path, modules, built_modules, site_host, mail):
         self.ui_path = ui_path
+        self.modules = modules
+        self.built_modules = [name for name in modules if name in built_modules]
         self.ui = ElementTree.parse(ui_path).getroot()
         self.links = {
             "N6": f"mailto:{mail}",
@@ -327,13 +364,18 @@ class Page:
             element("title", text=caption.strip(), tail=line),
             element("link", {"rel": "icon", "href": "madvik.png"}, tail=line),
             element("link", {"rel": "stylesheet", "href": "madvik.css"}, tail=line),
-            # All fetched at once, before the parser reaches the module and the layout reaches
-            # the text that need them.
-            element("link", {"rel": "modulepreload", "href": "madvik.js"}, tail=line),
+            # All fetched at once, before the parser reaches the modules and the layout reaches
+            # the text that need them: no module waits for the one importing it to arrive. The
+            # core's loader and its WebAssembly come first, the longest way to a page that takes
+            # a Go, ahead of the page's small modules and the fonts.
+            *(element("link", {"rel": "modulepreload", "href": name}, tail=line)
+              for name in self.built_modules),
             element("link", {"rel": "preload", "href": "madvik.wasm", "as": "fetch",
                              "type": "application/wasm", "crossorigin": True}, tail=line),
+            *(element("link", {"rel": "modulepreload", "href": name}, tail=line)
+              for name in self.modules if name not in self.built_modules),
             *self.font_preloads(look),
-            element("script", {"type": "module", "src": "madvik.js"}, tail=line),
+            element("script", {"type": "module", "src": self.modules[0]}, tail=line),
         ], tail=line)
 
     @staticmethod
@@ -411,11 +453,18 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--ui", required=True, type=pathlib.Path)
     parser.add_argument("--css", required=True, type=pathlib.Path)
+    parser.add_argument("--entry", required=True, type=pathlib.Path)
+    parser.add_argument("--built-module", action="append", default=[])
     parser.add_argument("--site-host", required=True)
     parser.add_argument("--mail", required=True)
     parser.add_argument("--out", required=True, type=pathlib.Path)
     arguments = parser.parse_args()
-    Page(arguments.ui, arguments.site_host, arguments.mail).write(arguments.out, arguments.css)
+    built_modules = set(arguments.built_module)
+    modules, sources = page_modules(arguments.entry, built_modules)
+    Page(arguments.ui, modules, built_modules, arguments.site_host,
+         arguments.mail).write(arguments.out, arguments.css)
+    for name, source in sources.items():
+        shutil.copyfile(source, arguments.out / name)
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@ import { fileURLToPath } from "node:url";
 const here = path.dirname(fileURLToPath(import.meta.url));
 const writer = path.join(here, "..", "..", "web", "make_page.py");
 const stylesheet = path.join(here, "..", "..", "web", "page.css");
+const entry = path.join(here, "..", "..", "web", "page.js");
 const definitionPath = process.env.MADVIK_WINDOW_DEFINITION;
 // The resource file is named relative to the definition; a copy elsewhere names it by full path.
 const definition = readFileSync(definitionPath, "utf8").replace(
@@ -27,12 +28,12 @@ after(() => rmSync(scratch, { recursive: true, force: true }));
 
 let runs = 0;
 // Writes the page from a definition text; the page's text, or what the writer said on stopping.
-function writePage(definitionText) {
+function writePage(definitionText, entryModule = entry) {
   const folder = path.join(scratch, String(++runs));
   const ui = path.join(scratch, `${runs}.ui`);
   writeFileSync(ui, definitionText);
-  const run = spawnSync("python3", [writer, "--ui", ui, "--css", stylesheet,
-    "--site-host", "madvik.example.org", "--mail", "author@madvik.example.org", "--out", folder],
+  const run = spawnSync("python3", [writer, "--ui", ui, "--css", stylesheet, "--entry", entryModule,
+    "--built-module", "madvik.js", "--site-host", "madvik.example.org", "--mail", "author@madvik.example.org", "--out", folder],
   { encoding: "utf8" });
   if (run.status !== 0) return { stopped: run.stderr };
   return { page: readFileSync(path.join(folder, "index.html"), "utf8") };
@@ -67,6 +68,23 @@ describe("the page writer", () => {
   it("reads the banner's file and size from the picture the definition names", () => {
     const { page } = writePage(definition);
     assert.match(page, /<img src="banner\.jpg" alt="" width="309" height="76">/);
+  });
+
+  it("preloads the page's modules, the core's loader first, and runs the entry", () => {
+    const { page } = writePage(definition);
+    const preloads = [...page.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((m) => m[1]);
+    assert.equal(preloads[0], "madvik.js");
+    assert.deepEqual(preloads.slice(1).sort(), ["browser_locale.js", "error_box.js", "form.js",
+      "keys.js", "menu_bar.js", "page.js"]);
+    assert.match(page, /<script type="module" src="page\.js"><\/script>/);
+  });
+
+  it("stops on a module that imports what the site does not hold", () => {
+    const module = path.join(scratch, "entry.js");
+    writeFileSync(module, 'import MadvikCore from "./madvik.js";\nimport { Form } from "./gone.js";\n');
+    const outcome = writePage(definition, module);
+    assert.equal(outcome.page, undefined);
+    assert.match(outcome.stopped, /imports gone\.js, which is no module of the site/);
   });
 
   it("writes markup in a caption or a name as text", () => {

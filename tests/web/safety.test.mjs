@@ -64,6 +64,11 @@ describe("screen readers and safety", () => {
     assert.deepEqual(asked.filter((url) => !url.startsWith(site.site.url)), []);
     // Each file once: what the page preloads is what it then uses.
     assert.deepEqual(asked.filter((url, at) => asked.indexOf(url) !== at), []);
+    // Every module the page runs is named in its head, so none waits for the module importing
+    // it to arrive before it is asked for.
+    const preloaded = await page.evaluate(() =>
+      [...document.querySelectorAll('link[rel="modulepreload"]')].map((link) => link.href).sort());
+    assert.deepEqual(asked.filter((url) => url.endsWith(".js")).sort(), preloaded);
     // The fonts shipped with the site are the ones the window's text is drawn in.
     const fonts = await page.evaluate(async () => {
       await document.fonts.ready;
@@ -100,8 +105,9 @@ describe("screen readers and safety", () => {
 
   it("the site folder holds the page's own files and nothing else", async () => {
     const files = (await readdir(siteFolder(), { recursive: true })).sort();
-    assert.deepEqual(files, ["banner.jpg", "fonts", "fonts/DejaVuSansCondensed-Bold.woff2",
-      "fonts/DejaVuSansCondensed.woff2", "index.html", "madvik.css", "madvik.js", "madvik.png",
-      "madvik.wasm"]);
+    assert.deepEqual(files, ["banner.jpg", "browser_locale.js", "error_box.js", "fonts",
+      "fonts/DejaVuSansCondensed-Bold.woff2", "fonts/DejaVuSansCondensed.woff2", "form.js",
+      "index.html", "keys.js", "madvik.css", "madvik.js", "madvik.png", "madvik.wasm",
+      "menu_bar.js", "page.js"]);
   });
 });

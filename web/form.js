@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// The form: the window's commands, options and links bound to the core. The core, compiled to
+// WebAssembly, makes every line and every text an option writes; the form only moves texts
+// between the core and the elements, which it finds by the roles the window definition gives
+// them (data-result-line, data-field) or by their ids, the names of the window's components.
+// User text reaches the page through textContent and value alone, never as markup.
+
+import { browserDecimalSeparator, browserReadsRightToLeft } from "./browser_locale.js";
+import { ErrorBox } from "./error_box.js";
+import { connectKeys, optionsOf } from "./keys.js";
+import { MenuBar } from "./menu_bar.js";
+
+const byId = (id) => document.getElementById(id);
+const field = (role) => document.querySelector(`#Canvas [data-field="${role}"]`);
+
+// The twelve result lines in their places, top to bottom.
+function resultLines() {
+  return [...document.querySelectorAll("#Canvas [data-result-line]")]
+    .sort((a, b) => a.dataset.resultLine - b.dataset.resultLine);
+}
+
+// The energy fields as the core numbers them.
+const ENERGY_FIELDS = ["weight", "factor", "coefficient", "offset"];
+
+class CalculationError extends Error {}
+
+export class Form {
+  constructor(core, title) {
+    this.core = core;
+    this.knownSeparator = null;
+    this.lines = resultLines();
+    this.errorBox = new ErrorBox(title);
+    // Ends the listeners on the document and the window when the calculator is closed, so keys
+    // and clicks on what is left of the page reach nothing that is gone.
+    this.listening = new AbortController();
+    // Each component's click handler, as the window definition binds them.
+    this.clicks = {
+      Button1: () => this.Button1Click(),
+      Button2: () => this.Button2Click(),
+      Button3: () => this.Button3Click(),
+      Image1: () => this.Image1Click(),
+      N2: () => this.N2Click(),
+      N3: () => this.N3Click(),
+      N4: () => this.N4Click(),
+      N6: () => this.N6Click(),
+      N7: () => this.N7Click(),
+    };
+  }
+
+  listenTo = (target, type, handler, capture = false) => {
+    target.addEventListener(type, handler, { capture, signal: this.listening.signal });
+  };
+
+  start() {
+    for (const id of ["Button1", "Button2", "Button3"]) {
+      byId(id).addEventListener("click", () => this.run(this.clicks[id]));
+    }
+    byId("Image1").addEventListener("click", (event) => {
+      event.preventDefault();
+      this.run(this.clicks.Image1);
+    });
+    this.connectOptions();
+    const menuBar = new MenuBar(byId("MainMenu1"), {
+      activate: (id) => this.run(this.clicks[id]), home: byId("Button1"), listenTo: this.listenTo,
+    });
+    connectKeys({ menuBar, errorBox: this.errorBox, listenTo: this.listenTo,
+      keyPress: { Button1: (key) => this.run(() => this.Button1KeyPress(key)) } });
+    this.applyMenuDirection();
+    this.listenTo(window, "languagechange", () => {
+      this.knownSeparator = browserDecimalSeparator();
+      this.applyMenuDirection();
+    });
+    // Go takes the focus without scrolling to it: on a screen narrower than the window the
+    // page opens at its left edge, with the caption and the wrist field in view.
+    byId("Button1").focus({ preventScroll: true });
+  }
+
+  // Read on first use: by the first calculation or option, or by the first idle moment after the
+  // page has started, whichever comes first. A change of language reads it again at once.
+  decimalSeparator() {
+    this.knownSeparator ??= browserDecimalSeparator();
+    return this.knownSeparator;
+  }
+
+  applyMenuDirection() {
+    byId("MainMenu1").dir = browserReadsRightToLeft() ? "rtl" : "ltr";
+  }
+
+  // Runs one handler; an error ends it and is shown in the error box, then the page goes on.
+  run(handler) {
+    try {
+      handler?.();
+    } catch (error) {
+      if (!(error instanceof CalculationError)) throw error;
+      this.errorBox.show(this.core.boxText(error.message));
+    }
+  }
+
+  // ---- calculations -------------------------------------------------------------------------
+
+  calculateProportions() {
+    const outcome = this.core.proportions(field("wrist").value, this.decimalSeparator());
+    // All or none: a refused wrist writes no line.
+    outcome.lines.forEach((line, place) => this.writeLine(place, line));
+    if (outcome.error !== "") throw new CalculationError(outcome.error);
+    return outcome.lines.length;
+  }
+
+  // The energy lines follow the proportion lines, from the place given.
+  calculateEnergy(firstPlace) {
+    const texts = ENERGY_FIELDS.map((role) => field(role).value);
+    const outcome = this.core.energy(...texts, this.decimalSeparator());
+    // The lines made before a failure stay written.
+    outcome.lines.forEach((line, index) => this.writeLine(firstPlace + index, line));
+    if (outcome.error !== "") throw new CalculationError(outcome.error);
+  }
+
+  writeLine(place, line) {
+    this.lines[place].textContent = line;
+  }
+
+  // ---- commands -----------------------------------------------------------------------------
+
+  Button1Click() {
+    this.calculateEnergy(this.calculateProportions());
+  }
+
+  Button2Click() {
+    field("weight").value = "";
+    field("wrist").value = "";
+    this.lines.forEach((_, place) => this.writeLine(place, ""));
+  }
+
+  Button3Click() {
+    this.listening.abort();
+    window.close();
+    // A tab the page did not open itself stays open; then the calculator is gone from it all the
+    // same, and says so.
+    setTimeout(() => {
+      if (window.closed) return;
+      const note = document.createElement("p");
+      note.className = "closed";
+      note.setAttribute("role", "status");
+      note.textContent = "The calculator was closed. Reload the page to start it again.";
+      byId("Form1").replaceWith(note);
+    }, 0);
+  }
+
+  N2Click() {
+    this.Button2Click();
+  }
+
+  N3Click() {
+    this.Button1Click();
+  }
+
+  N4Click() {
+    this.Button3Click();
+  }
+
+  // A key typed while Go has the focus. Only Enter with Shift gets here (plain Enter presses the
+  // button); it works out the proportions alone. Other characters have no visible effect.
+  Button1KeyPress(key) {
+    if (key === "\r") this.calculateProportions();
+  }
+
+  // ---- options ------------------------------------------------------------------------------
+
+  // The core numbers the options as the window does, in their order on the page, from 1.
+  connectOptions() {
+    const options = [...document.querySelectorAll('#Canvas input[type="radio"]')];
+    options.forEach((option, index) => {
+      // Runs once per change of choice: a checked option clicked again raises no change.
+      option.addEventListener("change", () => {
+        this.updateOptionTabStops(option.name);
+        this.run(() => this.optionClick(index + 1));
+      });
+    });
+  }
+
+  optionClick(number) {
+    const role = ENERGY_FIELDS[this.core.coefficientField(number)];
+    field(role).value = this.core.coefficientText(number, this.decimalSeparator());
+  }
+
+  // An option group is a tab stop through its checked option only; with none checked Tab passes
+  // it over.
+  updateOptionTabStops(group) {
+    for (const option of optionsOf(group)) option.tabIndex = option.checked ? 0 : -1;
+  }
+
+  // ---- links --------------------------------------------------------------------------------
+
+  // A page opens in a new tab that cannot reach back into this one. Whether a browser tab or a
+  // mail program took the address is not the calculator's concern.
+  open(address) {
+    window.open(address, "_blank", "noopener,noreferrer");
+  }
+
+  N6Click() {
+    // The mail address goes to the user's mail program; the calculator stays where it is, with
+    // no empty tab left behind.
+    window.open(byId("N6").dataset.address, "_self");
+  }
+
+  Image1Click() {
+    this.open(byId("Image1").href);
+  }
+
+  N7Click() {
+    // Update keeps the checked mark it is defined with.
+    this.open(byId("N7").dataset.address);
+  }
+}
