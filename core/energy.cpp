@@ -16,31 +16,34 @@ namespace {
 const Extended kKilogramsPerPound = Extended(45) / 100;
 constexpr int kCaloriesPerGramOfProtein = 4;
 
-}  // namespace
-
-void CalculateEnergy(const ReadEnergyField& read_field, const WriteEnergyLine& write_line,
-                     DecimalSeparator separator) {
-  const auto parse = [&](EnergyField field) {
-    return ParseNumberText(read_field(field), separator);
-  };
-
-  const double weight = StoreValue(parse(EnergyField::kWeight));
-  const Extended factor = parse(EnergyField::kBodyTypeFactor);
+void MakeLines(const EnergyTexts& texts, DecimalSeparator separator, EnergyResult& result) {
+  auto& lines = result.lines;
+  const double weight = StoreValue(ParseNumberText(texts.weight, separator));
+  const Extended factor = ParseNumberText(texts.factor, separator);
   const double norm = StoreValue(factor * (weight / kKilogramsPerPound));
-  write_line(EnergyLine::kDailyCalories,
-             ResultLine("Your norm of calories per day ", norm, " calories", separator));
+  lines[0] = ResultLine("Your norm of calories per day ", norm, " calories", separator);
 
-  const double protein = StoreValue(parse(EnergyField::kProteinCoefficient) * weight);
-  write_line(EnergyLine::kProtein, ResultLine("Protein per day  ", protein, " gramme", separator));
+  const double protein = StoreValue(ParseNumberText(texts.coefficient, separator) * weight);
+  lines[1] = ResultLine("Protein per day  ", protein, " gramme", separator);
 
   const double protein_energy =
       StoreValue(static_cast<Extended>(protein) * kCaloriesPerGramOfProtein);
-  write_line(EnergyLine::kProteinCalories,
-             ResultLine("That will make   ", protein_energy, " calories", separator));
+  lines[2] = ResultLine("That will make   ", protein_energy, " calories", separator);
 
-  const double new_norm = StoreValue(Sum(parse(EnergyField::kGoalOffset), norm));
-  write_line(EnergyLine::kGoalCalories,
-             ResultLine("New norm of calories  ", new_norm, " calories", separator));
+  const double new_norm = StoreValue(Sum(ParseNumberText(texts.offset, separator), norm));
+  lines[3] = ResultLine("New norm of calories  ", new_norm, " calories", separator);
+}
+
+}  // namespace
+
+EnergyResult CalculateEnergy(const EnergyTexts& texts, DecimalSeparator separator) {
+  EnergyResult result;
+  try {
+    MakeLines(texts, separator, result);
+  } catch (const Exception& error) {
+    result.error = error;
+  }
+  return result;
 }
 
 }  // namespace madvik

@@ -4,51 +4,68 @@
 #pragma once
 
 // Daily calories, protein and a calorie target for the goal, from the body weight and the three
-// chosen coefficients.
+// chosen coefficients. One call takes the four field texts and gives back the lines it made and,
+// when it stopped early, why:
 //
-//   weight "80", factor "17", coefficient "1,2", offset "-497" (comma separator) ->
-//     "Your norm of calories per day 3022 calories"
-//     "Protein per day  96 gramme"
-//     "That will make   384 calories"
-//     "New norm of calories  2525 calories"
+//   {"80", "17", "1,2", "-497"} (comma separator) ->
+//     lines  "Your norm of calories per day 3022 calories"
+//            "Protein per day  96 gramme"
+//            "That will make   384 calories"
+//            "New norm of calories  2525 calories"
+//     error  none
 //
-// The fields are read one at a time, when the step that needs them comes, and each line is
-// handed over as soon as it is made. A bad field or an overflow stops the calculation there,
-// so the lines already handed over stay and the later ones are never made:
+//   {"80", "17", "", "-497"} ->
+//     lines  "Your norm of calories per day 3022 calories", then three nullopt
+//     error  "'\u2068\u2069' is not a valid floating point value"   (an EConvertError)
+//
+// The steps run in the order weight, factor, daily calories, coefficient, protein, protein
+// calories, offset, goal calories, so a bad field or an overflow stops the calculation with the
+// lines before it made and the later ones not:
 //   weight or factor refused, weight or norm overflows  -> no line
 //   coefficient refused, protein overflows             -> daily calories
 //   protein calories overflow                           -> daily calories, protein
 //   offset refused, goal calories overflow              -> the first three lines
 
+#include <array>
 #include <cstddef>
-#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "decimal_separator.h"
+#include "errors.h"
 
 namespace madvik {
 
+// The fields an option writes into (presets.h); the weight is only ever typed.
 enum class EnergyField {
   kWeight,              // body weight in kilograms
   kBodyTypeFactor,      // calories per pound of body weight per day
   kProteinCoefficient,  // grams of protein per kilogram of body weight per day
   kGoalOffset,          // calories per day added for the goal
 };
-inline constexpr std::size_t kEnergyFieldCount = 4;
 
-enum class EnergyLine {
-  kDailyCalories,
-  kProtein,
-  kProteinCalories,
-  kGoalCalories,
-};
 inline constexpr std::size_t kEnergyLineCount = 4;
 
-using ReadEnergyField = std::function<std::string(EnergyField)>;
-using WriteEnergyLine = std::function<void(EnergyLine, const std::string&)>;
+// The four field texts as typed or written by the options.
+struct EnergyTexts {
+  std::string_view weight;
+  std::string_view factor;
+  std::string_view coefficient;
+  std::string_view offset;
+};
 
-// Reads in the order weight, factor, coefficient, offset; writes in the order of EnergyLine.
-void CalculateEnergy(const ReadEnergyField& read_field, const WriteEnergyLine& write_line,
-                     DecimalSeparator separator);
+struct EnergyResult {
+  // Daily calories, protein, protein calories, goal calories; nullopt from the line at which the
+  // calculation stopped.
+  std::array<std::optional<std::string>, kEnergyLineCount> lines;
+  // Why it stopped, with the message of the EConvertError or EOverflow; nullopt when all four
+  // lines were made.
+  std::optional<Exception> error;
+};
+
+// Raises nothing for any text; an error other than the two above (memory running out) is left
+// to the caller.
+EnergyResult CalculateEnergy(const EnergyTexts& texts, DecimalSeparator separator);
 
 }  // namespace madvik

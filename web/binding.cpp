@@ -2,9 +2,21 @@
 // SPDX-License-Identifier: MIT
 
 // The core as the page calls it. Every call takes the separator as a Unicode code point, so the
-// page decides it from the browser's language, and a failure comes back as the error's message
-// next to the lines already made, exactly what the window shows and keeps:
+// page decides it from the browser's language. Go comes back as the twelve lines, each the new
+// text of its line or null where the run did not reach it, and the finished text of the error
+// box, empty when all went well: the page writes the lines that are there and shows the box.
 //
+//   go("17", "80", "17", "1,2", "-497", 44)
+//     -> { lines: ["At a wrist 17 cm.", ... 12 lines], boxText: "" }
+//   go("17", "80", "17", "", "-497", 44)
+//     -> { lines: [8 proportion lines, "Your norm of calories per day 3022 calories", null, null,
+//                  null],
+//          boxText: "'\u2068\u2069' is not a valid floating point value." }
+//   goProportions("", 44)
+//     -> { lines: [12 x null], boxText: "'\u2068\u2069' is not a valid floating point value." }
+//
+// The earlier calls, each calculation apart with the bare message, stay until the page has
+// moved to go:
 //   proportions("17", 44)  -> { lines: ["At a wrist 17 cm.", ... 8 lines], error: "" }
 //   proportions("", 44)    -> { lines: [],
 //                               error: "'\u2068\u2069' is not a valid floating point value" }
@@ -15,13 +27,12 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <array>
-#include <exception>
 #include <string>
 
 #include "box_text.h"
 #include "energy.h"
 #include "errors.h"
+#include "go.h"
 #include "presets.h"
 #include "proportions.h"
 
@@ -40,40 +51,49 @@ val Outcome(const val& lines, const std::string& error) {
   return outcome;
 }
 
-template <typename Calculation>
-std::string ErrorOf(Calculation&& calculation) {
-  try {
-    calculation();
-  } catch (const madvik::Exception& error) {
-    // Message() keeps a quoted text whole, NUL characters and all.
-    return error.Message();
-  } catch (const std::exception& error) {
-    return error.what();
+val GoOutcome(const madvik::GoResult& result) {
+  val lines = val::array();
+  for (const auto& line : result.lines) {
+    lines.call<void>("push", line ? val(*line) : val::null());
   }
-  return {};
+  val outcome = val::object();
+  outcome.set("lines", lines);
+  outcome.set("boxText", result.box_text);
+  return outcome;
+}
+
+val Go(const std::string& wrist, const std::string& weight, const std::string& factor,
+       const std::string& coefficient, const std::string& offset, int separator) {
+  return GoOutcome(
+      madvik::Go({wrist, weight, factor, coefficient, offset}, SeparatorOf(separator)));
+}
+
+val GoProportions(const std::string& wrist, int separator) {
+  return GoOutcome(madvik::GoProportions(wrist, SeparatorOf(separator)));
 }
 
 val Proportions(const std::string& wrist, int separator) {
   val lines = val::array();
-  const std::string error = ErrorOf([&] {
+  std::string error;
+  try {
     const madvik::ProportionLines made =
         madvik::CalculateProportions(wrist, SeparatorOf(separator));
     for (const std::string& line : made) lines.call<void>("push", line);
-  });
+  } catch (const madvik::Exception& refused) {
+    error = refused.Message();
+  }
   return Outcome(lines, error);
 }
 
 val Energy(const std::string& weight, const std::string& factor, const std::string& coefficient,
            const std::string& offset, int separator) {
-  const std::array<const std::string*, 4> fields = {&weight, &factor, &coefficient, &offset};
+  const madvik::EnergyResult result =
+      madvik::CalculateEnergy({weight, factor, coefficient, offset}, SeparatorOf(separator));
   val lines = val::array();
-  const std::string error = ErrorOf([&] {
-    madvik::CalculateEnergy(
-        [&](madvik::EnergyField field) { return *fields[static_cast<std::size_t>(field)]; },
-        [&](madvik::EnergyLine, const std::string& line) { lines.call<void>("push", line); },
-        SeparatorOf(separator));
-  });
-  return Outcome(lines, error);
+  for (const auto& line : result.lines) {
+    if (line) lines.call<void>("push", *line);
+  }
+  return Outcome(lines, result.error ? result.error->Message() : std::string());
 }
 
 bool IsOption(int number) {
@@ -102,6 +122,8 @@ std::string ApplicationTitle(const std::string& address) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(madvik) {
+  emscripten::function("go", &Go);
+  emscripten::function("goProportions", &GoProportions);
   emscripten::function("proportions", &Proportions);
   emscripten::function("energy", &Energy);
   emscripten::function("coefficientField", &CoefficientField);

@@ -13,7 +13,7 @@
 #include <exception>
 
 #include "box_text.h"
-#include "errors.h"
+#include "go.h"
 
 namespace madvik::window {
 namespace {
@@ -111,10 +111,6 @@ QString ApplicationTitle() {
   return StoredTitle();
 }
 
-QString MessageWithClosingPeriod(const QString& message) {
-  return QString::fromStdString(madvik::MessageWithClosingPeriod(message.toStdString()));
-}
-
 QString FitMessageToWidth(const QString& message, const QFont& font, int max_width) {
   const QFontMetricsF metrics(font);
   if (message.size() < 1024 && metrics.horizontalAdvance(message) <= max_width) return message;
@@ -135,7 +131,7 @@ QString FitMessageToWidth(const QString& message, const QFont& font, int max_wid
   return fitted;
 }
 
-void ShowErrorMessage(const QString& message) {
+void ShowErrorBox(const QString& box_text) {
   // Owned by the window in use, so the box opens on its screen; application modal, so every
   // window of the program waits until it is closed.
   QWidget* owner = QApplication::activeWindow();
@@ -143,8 +139,7 @@ void ShowErrorMessage(const QString& message) {
   box.setWindowModality(Qt::ApplicationModal);
   // A typed text is quoted as it stands, never read as markup.
   box.setTextFormat(Qt::PlainText);
-  box.setText(
-      FitMessageToWidth(MessageWithClosingPeriod(message), box.font(), ErrorBoxTextWidth(owner)));
+  box.setText(FitMessageToWidth(box_text, box.font(), ErrorBoxTextWidth(owner)));
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
   const QPointer<QWidget> active_before(owner);
@@ -156,11 +151,8 @@ void ShowErrorMessage(const QString& message) {
 void RunEventHandler(const std::function<void()>& handler) {
   try {
     handler();
-  } catch (const madvik::Exception& error) {
-    // Message() keeps a quoted text whole, NUL characters and all; what() would stop there.
-    ShowErrorMessage(QString::fromStdString(error.Message()));
   } catch (const std::exception& error) {
-    ShowErrorMessage(QString::fromStdString(error.what()));
+    ShowErrorBox(QString::fromStdString(madvik::ErrorBoxText(error)));
   }
 }
 

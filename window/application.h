@@ -24,21 +24,19 @@ void InitializeApplication();
 void SetApplicationTitle(const QString& title);
 QString ApplicationTitle();
 
-// A period closes the message unless it is empty or its last character sorts at or below the
-// period: "x is wrong" -> "x is wrong.", while "Done." "Stop!" "(x)" "a " stay as they are.
-QString MessageWithClosingPeriod(const QString& message);
-
 // The message as it fits on one line of at most max_width pixels: whole when it fits, else with
 // its middle replaced by an ellipsis, so the start of a quoted text and the closing words stay.
 QString FitMessageToWidth(const QString& message, const QFont& font, int max_width);
 
-// Shows the message of an error in the modal error box: stop icon, one OK button, the
-// application title as caption. Returns when the user has closed it.
-void ShowErrorMessage(const QString& message);
+// Shows the finished text of an error box (the core's ErrorBoxText, go.h) in the modal error box:
+// stop icon, one OK button, the application title as caption. Returns when the user has closed
+// it.
+void ShowErrorBox(const QString& box_text);
 
 // Runs one event handler. Qt must not see an exception unwind through its event dispatch, so
 // every signal and event enters the program's handlers here: an error ends the handler, goes to
-// the error box, and the program goes on with the next event.
+// the error box, and the program goes on with the next event. Go reports its own errors in its
+// result; this is the door for every other one.
 void RunEventHandler(const std::function<void()>& handler);
 
 }  // namespace madvik::window

@@ -10,12 +10,11 @@
 
 #include "accessibility.h"
 #include "application.h"
-#include "energy.h"
 #include "form_layout.h"
+#include "go.h"
 #include "keyboard.h"
 #include "madvik_build_settings.h"
 #include "presets.h"
-#include "proportions.h"
 #include "regional_settings.h"
 #include "window_font.h"
 
@@ -70,12 +69,8 @@ constexpr std::size_t Position(Enum value) {
   return static_cast<std::size_t>(value);
 }
 
-QLabel* EnergyLabel(madvik::EnergyLine line) {
-  return Form1->ResultLabels()[madvik::kProportionLineCount + Position(line)];
-}
-
-// The fields the energy calculation reads, in the order of madvik::EnergyField.
-std::array<QLineEdit*, madvik::kEnergyFieldCount> EnergyEdits() {
+// The fields the options write into, in the order of madvik::EnergyField.
+std::array<QLineEdit*, 4> EnergyEdits() {
   return {Form1->Edit1, Form1->Edit4, Form1->Edit3, Form1->Edit5};
 }
 
@@ -83,21 +78,11 @@ QLineEdit* EnergyEdit(madvik::EnergyField field) {
   return EnergyEdits()[Position(field)];
 }
 
+std::string TextOf(const QLineEdit* field) {
+  return field->text().toStdString();
+}
+
 }  // namespace
-
-void CalculateProportions() {
-  const madvik::ProportionLines lines = madvik::CalculateProportions(
-      Form1->Edit2->text().toStdString(), Form1->CurrentDecimalSeparator());
-  const auto labels = Form1->ResultLabels();
-  for (std::size_t i = 0; i < lines.size(); ++i) WriteLine(labels[i], lines[i]);
-}
-
-void CalculateEnergy() {
-  madvik::CalculateEnergy(
-      [](madvik::EnergyField field) { return EnergyEdit(field)->text().toStdString(); },
-      [](madvik::EnergyLine line, const std::string& text) { WriteLine(EnergyLabel(line), text); },
-      Form1->CurrentDecimalSeparator());
-}
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), separator_(madvik::window::SystemDecimalSeparator()) {
@@ -257,9 +242,22 @@ void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
+madvik::GoTexts TForm1::FieldTexts() const {
+  return {TextOf(Edit2), TextOf(Edit1), TextOf(Edit4), TextOf(Edit3), TextOf(Edit5)};
+}
+
+void TForm1::ShowResult(const madvik::GoResult& result) {
+  const auto labels = ResultLabels();
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (result.lines[i]) WriteLine(labels[i], *result.lines[i]);
+  }
+  if (!result.box_text.empty()) {
+    madvik::window::ShowErrorBox(QString::fromStdString(result.box_text));
+  }
+}
+
 void TForm1::Button1Click() {
-  CalculateProportions();
-  CalculateEnergy();
+  ShowResult(madvik::Go(FieldTexts(), separator_));
 }
 
 void TForm1::Button2Click() {
@@ -287,7 +285,7 @@ void TForm1::N4Click() {
 void TForm1::Button1KeyPress(QObject* /*sender*/, QChar& key) {
   switch (key.unicode()) {
     case u'\r':
-      CalculateProportions();
+      ShowResult(madvik::GoProportions(TextOf(Edit2), separator_));
       return;
     case u'\b':
       return;

@@ -18,9 +18,8 @@
 
 #include "decimal_separator.h"
 #include "designed_frame.h"
-#include "energy.h"
+#include "go.h"
 #include "presets.h"
-#include "proportions.h"
 #include "ui_madvik.h"
 
 class TForm1 : public QMainWindow, public Ui::TForm1 {
@@ -30,8 +29,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  static constexpr std::size_t kResultLineCount =
-      madvik::kProportionLineCount + madvik::kEnergyLineCount;
+  static constexpr std::size_t kResultLineCount = madvik::kResultLineCount;
 
   // Where the window's outer frame opens and how large it is, as the window definition says.
   static QRect DesignedFrame() {
@@ -39,8 +37,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
                  madvik::window::kDesignedFrameWidth, madvik::window::kDesignedFrameHeight);
   }
 
-  // The result lines top to bottom: the proportions, then the energy lines in the order of
-  // madvik::EnergyLine.
+  // The result lines top to bottom: the proportions, then the energy lines (go.h).
   std::array<QLabel*, kResultLineCount> ResultLabels() const;
 
   // The separator numbers are read and written with; the user's regional one.
@@ -91,13 +88,12 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   void MoveFocusByArrow(QWidget* from, bool forward);
   void RunGoKeyPress(QObject* sender, const QString& characters);
   void WriteCoefficient(madvik::Option option);
+  madvik::GoTexts FieldTexts() const;
+  // Writes the lines the run reached and shows its error box, if it has one.
+  void ShowResult(const madvik::GoResult& result);
 
   madvik::DecimalSeparator separator_;
 };
 
 // The main window, set while it exists.
 extern TForm1* Form1;
-
-// Go's two calculations; they reach the fields and lines through Form1.
-void CalculateProportions();
-void CalculateEnergy();

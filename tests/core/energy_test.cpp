@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "energy_rows.h"
 #include "errors.h"
@@ -27,75 +25,77 @@ using test_support::kLineFrames;
 using test_support::PrintTo;
 using test_support::WithSeparator;
 
-// Stands in for the window: hands out field texts, records the order of reads and the lines.
-class EnergyRun {
- public:
-  EnergyRun(const EnergyFields& fields, DecimalSeparator separator)
-      : separator_(separator),
-        fields_{{EnergyField::kWeight, WithSeparator(fields.weight, separator)},
-                {EnergyField::kBodyTypeFactor, WithSeparator(fields.factor, separator)},
-                {EnergyField::kProteinCoefficient, WithSeparator(fields.coefficient, separator)},
-                {EnergyField::kGoalOffset, WithSeparator(fields.offset, separator)}} {}
+EnergyResult Calculate(const EnergyFields& fields, DecimalSeparator separator) {
+  const std::string weight = WithSeparator(fields.weight, separator);
+  const std::string factor = WithSeparator(fields.factor, separator);
+  const std::string coefficient = WithSeparator(fields.coefficient, separator);
+  const std::string offset = WithSeparator(fields.offset, separator);
+  return CalculateEnergy({weight, factor, coefficient, offset}, separator);
+}
 
-  void Run() {
-    CalculateEnergy(
-        [this](EnergyField field) {
-          events_.push_back("read " + std::to_string(static_cast<int>(field)));
-          return fields_.at(field);
-        },
-        [this](EnergyLine line, const std::string& text) {
-          events_.push_back("write " + std::to_string(static_cast<int>(line)));
-          lines_.push_back(text);
-        },
-        separator_);
-  }
-
-  const std::vector<std::string>& lines() const { return lines_; }
-  const std::vector<std::string>& events() const { return events_; }
-
- private:
-  DecimalSeparator separator_;
-  std::map<EnergyField, std::string> fields_;
-  std::vector<std::string> events_;
-  std::vector<std::string> lines_;
-};
+// How many lines were made, and that none was made after a missing one.
+std::size_t LinesMade(const EnergyResult& result) {
+  std::size_t made = 0;
+  while (made < result.lines.size() && result.lines[made]) ++made;
+  for (std::size_t i = made; i < result.lines.size(); ++i) EXPECT_FALSE(result.lines[i]) << i;
+  return made;
+}
 
 class EnergyTest : public test_support::SeparatorTableTest<EnergyCase> {};
 
 TEST_P(EnergyTest, MakesTheFourLinesInOrder) {
   const auto& [c, separator] = GetParam();
-  EnergyRun run(c.fields, separator);
-  run.Run();
-  std::vector<std::string> expected;
+  const EnergyResult result = Calculate(c.fields, separator);
+  std::array<std::optional<std::string>, kEnergyLineCount> expected;
   for (std::size_t i = 0; i < std::size(kLineFrames); ++i) {
-    expected.push_back(kLineFrames[i].prefix + WithSeparator(c.numbers[i], separator) +
-                       kLineFrames[i].suffix);
+    expected[i] =
+        kLineFrames[i].prefix + WithSeparator(c.numbers[i], separator) + kLineFrames[i].suffix;
   }
-  EXPECT_EQ(expected, run.lines());
+  EXPECT_EQ(expected, result.lines);
+  EXPECT_FALSE(result.error) << result.error->Message();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EnergyTest, test_support::EverySeparator(kEnergyCases),
                          test_support::RowName());
 
-TEST(Energy, ReadsEachFieldJustBeforeItIsNeeded) {
-  EnergyRun run({"80", "17", "1#2", "-497"}, DecimalSeparator::Comma());
-  run.Run();
-  const std::vector<std::string> expected = {"read 0",  "read 1",  "write 0", "read 2",
-                                             "write 1", "write 2", "read 3",  "write 3"};
-  EXPECT_EQ(expected, run.events());
+// The fields are taken in the order weight, factor, coefficient, offset: with several bad ones,
+// the error names the first of them.
+struct FieldOrderCase {
+  const char* tag;
+  EnergyFields fields;
+  const char* refused;
+};
+
+class EnergyFieldOrderTest : public ::testing::TestWithParam<FieldOrderCase> {};
+
+TEST_P(EnergyFieldOrderTest, RefusesTheFirstBadFieldInStepOrder) {
+  const FieldOrderCase& c = GetParam();
+  const EnergyResult result = Calculate(c.fields, DecimalSeparator::Comma());
+  ASSERT_TRUE(result.error);
+  EXPECT_EQ(EConvertError(c.refused).Message(), result.error->Message());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EnergyFieldOrderTest,
+    ::testing::Values(FieldOrderCase{"WeightBeforeFactor", {"w", "f", "c", "o"}, "w"},
+                      FieldOrderCase{"FactorBeforeCoefficient", {"80", "f", "c", "o"}, "f"},
+                      FieldOrderCase{"CoefficientBeforeOffset", {"80", "17", "c", "o"}, "c"},
+                      FieldOrderCase{"OffsetLast", {"80", "17", "1#2", "o"}, "o"}),
+    test_support::RowName());
 
 class EnergyFailureTest : public test_support::SeparatorTableTest<EnergyFailureCase> {};
 
 TEST_P(EnergyFailureTest, StopsWithTheLinesBeforeTheFailure) {
   const auto& [c, separator] = GetParam();
-  EnergyRun run(c.fields, separator);
+  const EnergyResult result = Calculate(c.fields, separator);
+  ASSERT_TRUE(result.error);
   if (c.overflow) {
-    EXPECT_THROW(run.Run(), EOverflow);
+    EXPECT_EQ(EOverflow().Message(), result.error->Message());
   } else {
-    EXPECT_THROW(run.Run(), EConvertError);
+    EXPECT_TRUE(result.error->Message().ends_with("' is not a valid floating point value"))
+        << result.error->Message();
   }
-  EXPECT_EQ(c.lines_written, run.lines().size());
+  EXPECT_EQ(c.lines_written, LinesMade(result));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EnergyFailureTest,

@@ -189,13 +189,12 @@ void PrintEnergy(Lines& lines, const std::array<std::string, 4>& fields,
                  DecimalSeparator separator) {
   lines.Add("energy \"" + fields[0] + "\" \"" + fields[1] + "\" \"" + fields[2] + "\" \"" +
             fields[3] + "\"");
-  try {
-    madvik::CalculateEnergy(
-        [&fields](madvik::EnergyField field) { return fields[static_cast<std::size_t>(field)]; },
-        [&lines](madvik::EnergyLine, const std::string& line) { lines.Add(line); }, separator);
-  } catch (const madvik::Exception& error) {
-    lines.AddFailure(error);
+  const madvik::EnergyResult result =
+      madvik::CalculateEnergy({fields[0], fields[1], fields[2], fields[3]}, separator);
+  for (const auto& line : result.lines) {
+    if (line) lines.Add(*line);
   }
+  if (result.error) lines.AddFailure(*result.error);
 }
 
 void PrintEnergy(Lines& lines, const test_support::EnergyFields& patterns,

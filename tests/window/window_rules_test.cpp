@@ -14,9 +14,11 @@
 #include <QScrollArea>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
 
 #include "application.h"
 #include "clickable_image.h"
+#include "errors.h"
 #include "form_layout.h"
 #include "keyboard.h"
 #include "startup_show.h"
@@ -225,10 +227,21 @@ void RulesTest::closingPeriodRule_data() {
                          << "";
 }
 
+// What the top-level handler shows for an error a handler raised; the program's own errors and the
+// C++ library's go by the same rule.
 void RulesTest::closingPeriodRule() {
   QFETCH(QString, message);
   QFETCH(QString, shown);
-  QCOMPARE(MessageWithClosingPeriod(message), shown);
+  for (const bool own_error : {true, false}) {
+    const auto boxes = CloseBoxesDuring([&] {
+      RunEventHandler([&] {
+        if (own_error) throw madvik::Exception(message.toStdString());
+        throw std::runtime_error(message.toStdString());
+      });
+    });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, shown);
+  }
 }
 
 void RulesTest::longMessagesAreElidedInTheMiddle() {

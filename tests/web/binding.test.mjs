@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// The core as the page calls it, through the site's own module in a real browser: Go gives the
+// twelve lines, null where the run did not reach a line, and the finished box text.
+
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { EVERYDAY, WRIST_17 } from "./expected_lines.mjs";
+import { useSite } from "./page_support.mjs";
+
+const COMMA = ",".codePointAt(0);
+const EMPTY_REFUSED = "'\u2068\u2069' is not a valid floating point value.";
+
+// Fields in the order wrist, weight, factor, coefficient, offset.
+const ROWS = [
+  { tag: "everyday", call: "go", fields: ["17", "80", "17", "1,2", "-497"], lines: EVERYDAY,
+    boxText: "" },
+  { tag: "refused wrist stops before the energy", call: "go",
+    fields: ["17.5", "80", "17", "1,2", "-497"], lines: Array(12).fill(null),
+    boxText: "'\u206817.5\u2069' is not a valid floating point value." },
+  { tag: "no way of life chosen", call: "go", fields: ["17", "80", "17", "", ""],
+    lines: [...EVERYDAY.slice(0, 9), null, null, null], boxText: EMPTY_REFUSED },
+  { tag: "goal calories overflow", call: "go", fields: ["17", "80", "17", "1,2", "1E400"],
+    lines: [...EVERYDAY.slice(0, 11), null], boxText: "Floating point overflow." },
+  { tag: "proportions alone", call: "goProportions", fields: ["17"],
+    lines: [...WRIST_17, null, null, null, null], boxText: "" },
+  { tag: "proportions of an empty wrist", call: "goProportions", fields: [""],
+    lines: Array(12).fill(null), boxText: EMPTY_REFUSED },
+];
+
+describe("the core's calls", () => {
+  const site = useSite();
+
+  it("give each run's lines and box text", async () => {
+    const page = await site.open();
+    const outcomes = await page.evaluate(async ({ rows, separator }) => {
+      const { default: MadvikCore } = await import("./madvik.js");
+      const core = await MadvikCore();
+      return rows.map((row) => core[row.call](...row.fields, separator));
+    }, { rows: ROWS, separator: COMMA });
+    ROWS.forEach((row, index) => {
+      assert.deepEqual(outcomes[index], { lines: row.lines, boxText: row.boxText }, row.tag);
+    });
+    await page.context().close();
+  });
+});
