@@ -7,16 +7,13 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <algorithm>
-#include <cstdint>
+
+#include "form_rules.h"
 
 namespace madvik::window {
 
 int MulDiv(int value, int numerator, int denominator) {
-  const std::int64_t product = std::int64_t{value} * numerator;
-  const std::int64_t half = denominator / 2;
-  const std::int64_t rounded =
-      product >= 0 ? (product + half) / denominator : (product - half) / denominator;
-  return static_cast<int>(rounded);
+  return madvik::MulDivRounded(value, numerator, denominator);
 }
 
 int TextHeight(const QFont& font) {
@@ -62,11 +59,6 @@ void FitLabelsToText(QWidget* parent) {
   for (QLabel* label : labels) {
     if (label->pixmap().isNull()) FitLabelToText(label);
   }
-}
-
-int OptionWidthForCaption(int left, int designed_width, int hint_width, int limit_right) {
-  if (hint_width <= designed_width) return designed_width;
-  return std::max(designed_width, std::min(hint_width, limit_right - left));
 }
 
 namespace {

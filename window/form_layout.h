@@ -11,6 +11,8 @@
 
 #include <QFont>
 
+#include "form_rules.h"
+
 class QLabel;
 class QRadioButton;
 class QWidget;
@@ -21,7 +23,7 @@ inline constexpr int kDesignedDotsPerInch = 96;
 inline constexpr int kDesignedFontPixels = 11;
 inline constexpr int kDesignedTextHeight = 13;
 
-// value x numerator / denominator, rounded half away from zero.
+// value x numerator / denominator, rounded half away from zero (form_rules.h).
 int MulDiv(int value, int numerator, int denominator);
 
 // Height of a line of text in the font, the measure the layout scales by.
@@ -37,12 +39,8 @@ void ScaleControls(QWidget* parent, int numerator, int denominator);
 void FitLabelToText(QLabel* label);
 void FitLabelsToText(QWidget* parent);
 
-// The width an option needs so that its caption shows whole: its designed width where the
-// caption fits, else its size hint, but never reaching past limit_right (the first pixel it may
-// not cover: the left edge of the next control in its row, or just past its panel's inner edge).
-//   left 208, width 57, hint 72, limit 295 -> 72        left 8, width 73, hint 60 -> 73
-//   left 208, width 57, hint 99, limit 295 -> 87        (stops at the panel's inner edge)
-int OptionWidthForCaption(int left, int designed_width, int hint_width, int limit_right);
+// The width an option needs so that its caption shows whole (form_rules.h).
+using madvik::OptionWidthForCaption;
 
 // Widens every option below parent whose caption does not fit, as OptionWidthForCaption says;
 // its place, height and every other control stay as they are.

@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -26,11 +25,8 @@ StartupShow PlatformStartupShow() {
   STARTUPINFOW info{};
   info.cb = sizeof(info);
   GetStartupInfoW(&info);
-  if ((info.dwFlags & STARTF_USESHOWWINDOW) == 0) return StartupShow::kNormal;
-  // Only these two requests are honoured; any other show command opens the window normally.
-  if (info.wShowWindow == SW_SHOWMAXIMIZED) return StartupShow::kMaximized;
-  if (info.wShowWindow == SW_SHOWMINNOACTIVE) return StartupShow::kMinimized;
-  return StartupShow::kNormal;
+  return madvik::StartupShowFromCommand((info.dwFlags & STARTF_USESHOWWINDOW) != 0,
+                                        info.wShowWindow);
 #else
   if (QCoreApplication::arguments().contains(QStringLiteral("-iconic"))) {
     return StartupShow::kMinimized;
@@ -55,22 +51,16 @@ void PlaceOuterFrame(QWidget& window, const QRect& designed_frame) {
   window.move(place.topLeft());
 }
 
-// The start of the frame along one axis: moved back just far enough for its end to lie inside
-// the area, but never before the area's start.
-int StartInside(int start, int length, int area_start, int area_length) {
-  const int latest = area_start + area_length - length;
-  return std::max(area_start, std::min(start, latest));
+madvik::FormRect ToFormRect(const QRect& rect) {
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
 }  // namespace
 
 QRect FramePlaceOnScreen(const QRect& designed_frame, const QRect& available_area) {
-  if (available_area.contains(designed_frame)) return designed_frame;
-  const int left = StartInside(designed_frame.left(), designed_frame.width(), available_area.left(),
-                               available_area.width());
-  const int top = StartInside(designed_frame.top(), designed_frame.height(), available_area.top(),
-                              available_area.height());
-  return QRect(QPoint(left, top), designed_frame.size());
+  const madvik::FormRect place =
+      madvik::FramePlaceOnScreen(ToFormRect(designed_frame), ToFormRect(available_area));
+  return QRect(place.left, place.top, place.width, place.height);
 }
 
 StartupShow RequestedStartupShow() {

@@ -14,22 +14,20 @@
 #include <QRect>
 #include <optional>
 
+#include "form_rules.h"
+
 class QWidget;
 
 namespace madvik::window {
 
-enum class StartupShow { kNormal, kMaximized, kMinimized };
+using StartupShow = madvik::StartupShow;
 
 StartupShow RequestedStartupShow();
 
 // Puts another request in place of the platform's until called with nullopt (tests).
 void OverrideStartupShow(std::optional<StartupShow> show);
 
-// Where the outer frame opens: at its designed place where that lies inside the screen's
-// available area; else moved, never resized, just far enough to lie inside, and where the frame
-// is larger than the area its top-left corner stays inside.
-//   designed 373,29 615x373 on 1920x1080 -> 373,29     on 800x600 -> 185,29
-//   on 853x533 (1280x800 at 150 %)        -> 238,29     on 640x300 -> 25,0 (left, top first)
+// Where the outer frame opens on a screen too small for it (madvik::FramePlaceOnScreen).
 QRect FramePlaceOnScreen(const QRect& designed_frame, const QRect& available_area);
 
 // Shows the window with its outer frame at designed_frame (moved onto a screen too small for

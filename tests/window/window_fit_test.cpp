@@ -83,8 +83,6 @@ class FitTest : public WindowTest {
 
   void windowTakesItsOwnFontWhateverTheDesktopPrefers();
   void designedGeometryHoldsWithoutScrollBars();
-  void optionGrowsOnlyIntoFreeRoom_data();
-  void optionGrowsOnlyIntoFreeRoom();
   void optionStopsAtTheNextControlAndThePanelEdge();
   void captionsShowWhole_data();
   void captionsShowWhole();
@@ -134,28 +132,6 @@ void FitTest::designedGeometryHoldsWithoutScrollBars() {
   QCOMPARE(form_->frameGeometry().size(), QSize(615, 373));
   QVERIFY(!form_->ScrollBox->horizontalScrollBar()->isVisible());
   QVERIFY(!form_->ScrollBox->verticalScrollBar()->isVisible());
-}
-
-void FitTest::optionGrowsOnlyIntoFreeRoom_data() {
-  QTest::addColumn<int>("left");
-  QTest::addColumn<int>("designed");
-  QTest::addColumn<int>("hint");
-  QTest::addColumn<int>("limit");
-  QTest::addColumn<int>("width");
-  QTest::newRow("caption fits: as designed") << 8 << 73 << 60 << 112 << 73;
-  QTest::newRow("caption needs more: its hint") << 208 << 57 << 72 << 295 << 72;
-  QTest::newRow("stops at the next control") << 8 << 73 << 120 << 112 << 104;
-  QTest::newRow("stops at the panel's inner edge") << 208 << 57 << 99 << 295 << 87;
-  QTest::newRow("designed past the next control: never narrower") << 112 << 97 << 110 << 208 << 97;
-}
-
-void FitTest::optionGrowsOnlyIntoFreeRoom() {
-  QFETCH(int, left);
-  QFETCH(int, designed);
-  QFETCH(int, hint);
-  QFETCH(int, limit);
-  QFETCH(int, width);
-  QCOMPARE(OptionWidthForCaption(left, designed, hint, limit), width);
 }
 
 void FitTest::optionStopsAtTheNextControlAndThePanelEdge() {

@@ -1,0 +1,762 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+#include "madvik.h"
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+#include "banner.h"
+#include "box_text.h"
+#include "error_box.h"
+#include "madvik_build_settings.h"
+#include "presets.h"
+#include "regional.h"
+#include "shell_link.h"
+#include "surfaces.h"
+#include "text.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+namespace form = madvik::windows::form;
+using form::Kind;
+
+constexpr wchar_t kFormClass[] = L"MadvikForm";
+constexpr int kDesignedDotsPerInch = 96;
+constexpr int kDesignedFontPixels = 11;
+constexpr int kDesignedTextHeight = 13;
+
+const form::Control& Definition(int index) {
+  return form::kControls[index];
+}
+
+// Every handler ends here with what escaped it; the window goes on working after the box.
+template <typename Handler>
+void RunEventHandler(HWND owner, Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    madvik::windows::ShowErrorBox(owner, madvik::MessageWithClosingPeriod(error.what()));
+  }
+}
+
+// At 96 dots per inch the bitmap face of the definition; elsewhere a TrueType face of the same
+// metrics, so the text is drawn at the screen's resolution rather than as enlarged pixels.
+HFONT CreateWindowFont(int dpi, bool bold) {
+  const int height = -madvik::MulDivRounded(kDesignedFontPixels, dpi, kDesignedDotsPerInch);
+  const int weight = bold ? FW_BOLD : FW_NORMAL;
+  auto create = [&](const wchar_t* face, DWORD precision) {
+    return CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, precision,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
+  };
+  if (dpi == kDesignedDotsPerInch) return create(L"MS Sans Serif", OUT_DEFAULT_PRECIS);
+  HFONT font = create(L"Microsoft Sans Serif", OUT_TT_ONLY_PRECIS);
+  // Where that face is not installed, the TrueType outline of MS Sans Serif, as Wine has it.
+  wchar_t face[LF_FACESIZE] = {};
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ before = SelectObject(dc, font);
+  GetTextFaceW(dc, LF_FACESIZE, face);
+  SelectObject(dc, before);
+  ReleaseDC(nullptr, dc);
+  if (std::wcscmp(face, L"Microsoft Sans Serif") == 0) return font;
+  DeleteObject(font);
+  return create(L"MS Sans Serif", OUT_TT_ONLY_PRECIS);
+}
+
+struct TextSize {
+  int width;
+  int height;
+};
+
+TextSize MeasureText(HFONT font, const std::wstring& text) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ before = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, before);
+  ReleaseDC(nullptr, dc);
+  return {static_cast<int>(size.cx), static_cast<int>(metrics.tmHeight)};
+}
+
+const wchar_t* ClassFor(Kind kind) {
+  switch (kind) {
+    case Kind::kLabel:
+      return L"STATIC";
+    case Kind::kPicture:
+      return madvik::windows::kPictureClass;
+    case Kind::kButton:
+    case Kind::kOption:
+      return L"BUTTON";
+    case Kind::kEdit:
+      return L"EDIT";
+    case Kind::kPanel:
+      return madvik::windows::kSurfaceClass;
+  }
+  return L"STATIC";
+}
+
+DWORD StyleFor(Kind kind) {
+  const DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  switch (kind) {
+    case Kind::kLabel:
+      return child | SS_LEFT | SS_NOPREFIX;
+    case Kind::kPicture:
+      return child;
+    case Kind::kButton:
+      return child | WS_TABSTOP | BS_PUSHBUTTON;
+    case Kind::kOption:
+      // Checked by the window itself: an option is chosen by a click or an arrow key, never by
+      // merely receiving the focus from Tab.
+      return child | BS_RADIOBUTTON;
+    case Kind::kEdit:
+      return child | WS_TABSTOP | ES_AUTOHSCROLL;
+    case Kind::kPanel:
+      return child | WS_CLIPCHILDREN;
+  }
+  return child;
+}
+
+DWORD ExtendedStyleFor(Kind kind) {
+  switch (kind) {
+    case Kind::kEdit:
+      return WS_EX_CLIENTEDGE;
+    case Kind::kPanel:
+      return WS_EX_CONTROLPARENT;  // Tab goes on into the options inside
+    default:
+      return 0;
+  }
+}
+
+bool KeyHeld(int key) {
+  return (GetKeyState(key) & 0x8000) != 0;
+}
+
+bool IsArrowKey(WPARAM key) {
+  return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+}
+
+// The option's number in the definition: RadioButton4 -> 4.
+int OptionNumber(int index) {
+  return std::atoi(Definition(index).name + std::strlen("RadioButton"));
+}
+
+const char* FieldRole(madvik::EnergyField field) {
+  switch (field) {
+    case madvik::EnergyField::kWeight:
+      return "weight";
+    case madvik::EnergyField::kBodyTypeFactor:
+      return "factor";
+    case madvik::EnergyField::kProteinCoefficient:
+      return "coefficient";
+    case madvik::EnergyField::kGoalOffset:
+      return "offset";
+  }
+  return "";
+}
+
+}  // namespace
+
+TForm1::TForm1(HINSTANCE instance)
+    : instance_(instance), separator_(madvik::windows::UserDecimalSeparator()) {
+  madvik::windows::RegisterSurfaceClasses(instance);
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof(window_class);
+  window_class.lpfnWndProc = WindowProc;
+  window_class.hInstance = instance;
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  window_class.hIcon = LoadIconW(instance, L"MAINICON");
+  window_class.lpszClassName = kFormClass;
+  RegisterClassExW(&window_class);
+
+  const form::FormRect frame = form::kDesignedFrame;
+  HMENU menu = LoadMenuW(instance, MAKEINTRESOURCEW(form::kMenuResource));
+  CreateWindowExW(0, kFormClass, form::kWindowCaption,
+                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, frame.left,
+                  frame.top, frame.width, frame.height, nullptr, menu, instance, this);
+  Form1 = this;
+  banner_ = madvik::windows::DecodeBannerResource(instance, form::kBannerResource);
+  CreateControls();
+  SetAccessibleNames();
+  const UINT dpi = GetDpiForWindow(window_);
+  ApplyDotsPerInch(dpi != 0 ? static_cast<int>(dpi) : kDesignedDotsPerInch);
+  UpdateOptionTabStops();
+  focus_while_inactive_ = Control(form::Button1);
+}
+
+TForm1::~TForm1() {
+  if (window_ != nullptr && IsWindow(window_)) DestroyWindow(window_);
+  if (font_ != nullptr) DeleteObject(font_);
+  if (bold_font_ != nullptr) DeleteObject(bold_font_);
+  if (banner_ != nullptr) DeleteObject(banner_);
+  if (Form1 == this) Form1 = nullptr;
+}
+
+int TForm1::ControlIndex(HWND control) const {
+  const auto found = std::find(controls_.begin(), controls_.end(), control);
+  if (control == nullptr || found == controls_.end()) return -1;
+  return static_cast<int>(found - controls_.begin());
+}
+
+void TForm1::CreateControls() {
+  canvas_ = CreateWindowExW(WS_EX_CONTROLPARENT, madvik::windows::kSurfaceClass, L"",
+                            WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, border_, border_,
+                            form::kCanvasWidth, form::kCanvasHeight, window_, nullptr, instance_,
+                            nullptr);
+  madvik::windows::SetSurfaceLook(canvas_, &madvik::windows::kCanvasLook);
+  for (int i = 0; i < form::kControlCount; ++i) {
+    const form::Control& control = Definition(i);
+    HWND parent = control.parent < 0 ? canvas_ : Control(control.parent);
+    HWND created = CreateWindowExW(
+        ExtendedStyleFor(control.kind), ClassFor(control.kind), control.caption,
+        StyleFor(control.kind), control.rect.left, control.rect.top, control.rect.width,
+        control.rect.height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
+    controls_[static_cast<std::size_t>(i)] = created;
+    if (control.kind == Kind::kPanel) {
+      madvik::windows::SetSurfaceLook(created, control.option_group
+                                                   ? &madvik::windows::kOptionPanelLook
+                                                   : &madvik::windows::kResultPanelLook);
+    }
+    if (control.kind == Kind::kPicture) madvik::windows::SetPictureBitmap(created, banner_);
+    if (control.result_line >= 0) {
+      line_controls_[static_cast<std::size_t>(control.result_line)] = i;
+    }
+  }
+}
+
+void TForm1::SetAccessibleNames() {
+  IAccPropServices* services = nullptr;
+  accessible_names_ = CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                       IID_IAccPropServices, reinterpret_cast<void**>(&services));
+  if (FAILED(accessible_names_)) return;
+  for (int i = 0; i < form::kControlCount && SUCCEEDED(accessible_names_); ++i) {
+    const form::Control& control = Definition(i);
+    if (control.accessible_name[0] != L'\0') {
+      accessible_names_ = services->SetHwndPropStr(Control(i), static_cast<DWORD>(OBJID_CLIENT),
+                                                   CHILDID_SELF, PROPID_ACC_NAME,
+                                                   control.accessible_name);
+    }
+    if (SUCCEEDED(accessible_names_) && control.description[0] != L'\0') {
+      accessible_names_ = services->SetHwndPropStr(Control(i), static_cast<DWORD>(OBJID_CLIENT),
+                                                   CHILDID_SELF, PROPID_ACC_DESCRIPTION,
+                                                   control.description);
+    }
+  }
+  services->Release();
+}
+
+// Places every control for the screen's resolution: the font is sized for it first, then every
+// place is scaled by the ratio of that font's text height to the designed 13 pixels.
+void TForm1::ApplyDotsPerInch(int dpi) {
+  dpi_ = dpi;
+  HFONT old_font = font_;
+  HFONT old_bold = bold_font_;
+  font_ = CreateWindowFont(dpi, false);
+  bold_font_ = CreateWindowFont(dpi, true);
+  text_height_ = MeasureText(font_, L"0").height;
+  const int ratio = text_height_;
+  border_ = madvik::MulDivRounded(1, ratio, kDesignedTextHeight);
+  for (int i = 0; i < form::kControlCount; ++i) {
+    const form::Control& control = Definition(i);
+    const madvik::FormRect place = madvik::ScaledRect(control.rect, ratio, kDesignedTextHeight);
+    SendMessageW(Control(i), WM_SETFONT, reinterpret_cast<WPARAM>(control.bold ? bold_font_ : font_),
+                 FALSE);
+    SetWindowPos(Control(i), nullptr, place.left, place.top, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  for (int i = 0; i < form::kControlCount; ++i) {
+    if (Definition(i).kind == Kind::kLabel) FitLabel(i);
+    if (Definition(i).kind == Kind::kOption) FitOption(i);
+  }
+  canvas_rect_ = madvik::ScaledRect({0, 0, form::kCanvasWidth, form::kCanvasHeight}, ratio,
+                                    kDesignedTextHeight);
+  PlaceCanvas();
+  UpdateScrollBars();
+  if (old_font != nullptr) DeleteObject(old_font);
+  if (old_bold != nullptr) DeleteObject(old_bold);
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// A label is as large as its text, an empty one as a space.
+void TForm1::FitLabel(int index) {
+  HWND label = Control(index);
+  const std::wstring text = madvik::windows::WindowText(label);
+  const TextSize size =
+      MeasureText(Definition(index).bold ? bold_font_ : font_, text.empty() ? L" " : text);
+  SetWindowPos(label, nullptr, 0, 0, size.width, size.height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// An option is widened where its caption would be cut, into the free room of its row only.
+void TForm1::FitOption(int index) {
+  HWND option = Control(index);
+  HWND panel = GetParent(option);
+  RECT place;
+  GetWindowRect(option, &place);
+  MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&place), 2);
+  RECT inner;
+  GetClientRect(panel, &inner);
+  int limit = inner.right - 2;  // inside the panel's two bevels
+  for (int other = 0; other < form::kControlCount; ++other) {
+    if (other == index || Definition(other).parent != Definition(index).parent) continue;
+    RECT sibling;
+    GetWindowRect(Control(other), &sibling);
+    MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&sibling), 2);
+    const bool same_row = sibling.top < place.bottom && sibling.bottom > place.top;
+    if (same_row && sibling.left > place.left) limit = std::min(limit, static_cast<int>(sibling.left));
+  }
+  // The box, the gap after it and the caption, as the button draws them.
+  const TextSize caption = MeasureText(font_, Definition(index).caption);
+  const int box = madvik::MulDivRounded(13, text_height_, kDesignedTextHeight);
+  const int gap = madvik::MulDivRounded(6, text_height_, kDesignedTextHeight);
+  const int hint = box + gap + caption.width;
+  const int width = madvik::OptionWidthForCaption(static_cast<int>(place.left),
+                                                  static_cast<int>(place.right - place.left),
+                                                  hint, limit);
+  SetWindowPos(option, nullptr, 0, 0, width, static_cast<int>(place.bottom - place.top),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::PlaceCanvas() {
+  SetWindowPos(canvas_, nullptr, border_ - scroll_x_, border_ - scroll_y_, canvas_rect_.width,
+               canvas_rect_.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A scroll bar for each direction in which the area inside the window's border is smaller than
+// the controls; none otherwise. A bar takes room from the other direction, so that one is
+// decided again with the room left.
+void TForm1::UpdateScrollBars() {
+  if (updating_scroll_bars_) return;
+  updating_scroll_bars_ = true;
+  RECT client;
+  GetClientRect(window_, &client);
+  const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+  const int bar_width = GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(dpi_));
+  const int bar_height = GetSystemMetricsForDpi(SM_CYHSCROLL, static_cast<UINT>(dpi_));
+  // The room with neither bar shown.
+  int width = static_cast<int>(client.right) + ((style & WS_VSCROLL) != 0 ? bar_width : 0);
+  int height = static_cast<int>(client.bottom) + ((style & WS_HSCROLL) != 0 ? bar_height : 0);
+  const int extent_x = canvas_rect_.width + 2 * border_;
+  const int extent_y = canvas_rect_.height + 2 * border_;
+  bool horizontal = width < extent_x;
+  bool vertical = height < extent_y;
+  if (horizontal && !vertical) vertical = height - bar_height < extent_y;
+  if (vertical && !horizontal) horizontal = width - bar_width < extent_x;
+  if (vertical) width -= bar_width;
+  if (horizontal) height -= bar_height;
+  scroll_x_ = horizontal ? std::clamp(scroll_x_, 0, extent_x - width) : 0;
+  scroll_y_ = vertical ? std::clamp(scroll_y_, 0, extent_y - height) : 0;
+  ShowScrollBar(window_, SB_HORZ, horizontal);
+  ShowScrollBar(window_, SB_VERT, vertical);
+  const int bars[2] = {SB_HORZ, SB_VERT};
+  const int extents[2] = {extent_x, extent_y};
+  const int rooms[2] = {width, height};
+  const int positions[2] = {scroll_x_, scroll_y_};
+  const bool shown[2] = {horizontal, vertical};
+  for (int i = 0; i < 2; ++i) {
+    if (!shown[i]) continue;
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMax = extents[i] - 1;
+    info.nPage = static_cast<UINT>(std::max(rooms[i], 0));
+    info.nPos = positions[i];
+    SetScrollInfo(window_, bars[i], &info, TRUE);
+  }
+  PlaceCanvas();
+  updating_scroll_bars_ = false;
+}
+
+void TForm1::Scroll(int bar, int code) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_ALL;
+  GetScrollInfo(window_, bar, &info);
+  const int line = text_height_;
+  int position = info.nPos;
+  switch (code) {
+    case SB_LINEUP:
+      position -= line;
+      break;
+    case SB_LINEDOWN:
+      position += line;
+      break;
+    case SB_PAGEUP:
+      position -= static_cast<int>(info.nPage);
+      break;
+    case SB_PAGEDOWN:
+      position += static_cast<int>(info.nPage);
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      position = info.nTrackPos;
+      break;
+    case SB_TOP:
+      position = info.nMin;
+      break;
+    case SB_BOTTOM:
+      position = info.nMax;
+      break;
+    default:
+      return;
+  }
+  const int largest = std::max(0, info.nMax + 1 - static_cast<int>(info.nPage));
+  position = std::clamp(position, 0, largest);
+  (bar == SB_HORZ ? scroll_x_ : scroll_y_) = position;
+  SetScrollPos(window_, bar, position, TRUE);
+  PlaceCanvas();
+}
+
+void TForm1::ShowAtStart(madvik::StartupShow show) {
+  // The designed frame, as large as the controls have grown, moved onto the monitor's work area.
+  const madvik::FormRect designed = form::kDesignedFrame;
+  const madvik::FormRect scaled{
+      designed.left, designed.top,
+      madvik::MulDivRounded(designed.width, text_height_, kDesignedTextHeight),
+      madvik::MulDivRounded(designed.height, text_height_, kDesignedTextHeight)};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& work = monitor.rcWork;
+  const madvik::FormRect area{static_cast<int>(work.left), static_cast<int>(work.top),
+                              static_cast<int>(work.right - work.left),
+                              static_cast<int>(work.bottom - work.top)};
+  const madvik::FormRect place = madvik::FramePlaceOnScreen(scaled, area);
+  SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  switch (show) {
+    case madvik::StartupShow::kMaximized:
+      ShowWindow(window_, SW_SHOWMAXIMIZED);
+      break;
+    case madvik::StartupShow::kMinimized:
+      // Shown when the user restores it; the Go button takes the focus then.
+      ShowWindow(window_, SW_SHOWMINNOACTIVE);
+      return;
+    case madvik::StartupShow::kNormal:
+      ShowWindow(window_, SW_SHOWNORMAL);
+      break;
+  }
+  SetForegroundWindow(window_);
+  SetFocus(Control(form::Button1));
+}
+
+void TForm1::DeliverMessage(MSG& message) {
+  if (HandleWindowKeys(message)) return;
+  if (IsDialogMessageW(window_, &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+// The keys the window handles before the dialog keys: arrows among siblings, Enter on a push
+// button, the characters the Go button's key handler sees, and Tab with Ctrl, which moves
+// nothing.
+bool TForm1::HandleWindowKeys(const MSG& message) {
+  if (message.hwnd == nullptr || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) {
+    return false;
+  }
+  const int index = ControlIndex(message.hwnd);
+  const Kind kind = index >= 0 ? Definition(index).kind : Kind::kLabel;
+  if (message.message == WM_CHAR && index == form::Button1) {
+    wchar_t key = static_cast<wchar_t>(message.wParam);
+    // Passed on or dropped, a character shows no effect on a push button: only what the
+    // handler does counts, and the carriage return of Shift+Enter runs the proportions.
+    Button1KeyPress(key);
+    return true;
+  }
+  if (message.message != WM_KEYDOWN) return false;
+  const WPARAM key = message.wParam;
+  if (key == VK_TAB && KeyHeld(VK_CONTROL)) return true;
+  if (IsArrowKey(key)) {
+    if (kind == Kind::kEdit || index < 0) return false;  // fields keep the arrows for the caret
+    MoveFocusByArrow(message.hwnd, key == VK_RIGHT || key == VK_DOWN);
+    return true;
+  }
+  if (key == VK_RETURN) {
+    if (kind != Kind::kButton || index < 0) return true;  // no default button: Enter does nothing
+    if (!KeyHeld(VK_SHIFT) && !KeyHeld(VK_CONTROL)) {
+      SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+      return true;
+    }
+    // Shift+Enter (and Ctrl+Enter) type a character the key handler sees, as on the platform
+    // the window was designed for.
+    TranslateMessage(&message);
+    return true;
+  }
+  return false;
+}
+
+void TForm1::MoveFocusByArrow(HWND from, bool forward) {
+  const int from_index = ControlIndex(from);
+  if (from_index < 0) return;
+  // The siblings in tab order are those in the table's order: labels and the picture take no
+  // focus, every other control does, tab stop or not.
+  std::array<int, form::kControlCount> siblings{};
+  int count = 0;
+  int position = -1;
+  for (int i = 0; i < form::kControlCount; ++i) {
+    const form::Control& control = Definition(i);
+    if (control.parent != Definition(from_index).parent) continue;
+    if (control.kind == Kind::kLabel || control.kind == Kind::kPicture) continue;
+    if (i == from_index) position = count;
+    siblings[static_cast<std::size_t>(count++)] = i;
+  }
+  if (count < 2 || position < 0) return;
+  const int next = siblings[static_cast<std::size_t>((position + (forward ? 1 : count - 1)) % count)];
+  HWND target = Control(next);
+  if (Definition(next).kind == Kind::kEdit) {
+    SendMessageW(target, EM_SETSEL, 0, -1);
+  }
+  SetFocus(target);
+  // An option reached by the keyboard becomes the chosen one, as on every desktop.
+  if (Definition(next).kind == Kind::kOption) CheckOption(next);
+}
+
+void TForm1::CheckOption(int index) {
+  HWND option = Control(index);
+  if (SendMessageW(option, BM_GETCHECK, 0, 0) == BST_CHECKED) return;  // no change, no handler
+  for (int i = 0; i < form::kControlCount; ++i) {
+    if (Definition(i).kind == Kind::kOption && Definition(i).parent == Definition(index).parent) {
+      SendMessageW(Control(i), BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+  }
+  UpdateOptionTabStops();
+  RunEventHandler(window_, [this, index] { RadioButtonClick(OptionNumber(index)); });
+}
+
+// Tab reaches a group at its checked option; a group with none checked at its first option.
+void TForm1::UpdateOptionTabStops() {
+  for (int panel = 0; panel < form::kControlCount; ++panel) {
+    if (!Definition(panel).option_group) continue;
+    int stop = -1;
+    for (int i = 0; i < form::kControlCount; ++i) {
+      if (Definition(i).kind != Kind::kOption || Definition(i).parent != panel) continue;
+      if (stop < 0) stop = i;
+      if (SendMessageW(Control(i), BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        stop = i;
+        break;
+      }
+    }
+    for (int i = 0; i < form::kControlCount; ++i) {
+      if (Definition(i).kind != Kind::kOption || Definition(i).parent != panel) continue;
+      const LONG_PTR style = GetWindowLongPtrW(Control(i), GWL_STYLE);
+      SetWindowLongPtrW(Control(i), GWL_STYLE,
+                        i == stop ? (style | WS_TABSTOP) : (style & ~LONG_PTR{WS_TABSTOP}));
+    }
+  }
+}
+
+int TForm1::FieldIndex(const char* role) const {
+  for (int i = 0; i < form::kControlCount; ++i) {
+    if (std::strcmp(Definition(i).field, role) == 0) return i;
+  }
+  return -1;
+}
+
+std::string TForm1::FieldText(const char* role) const {
+  return madvik::windows::Utf8FromWide(madvik::windows::WindowText(Control(FieldIndex(role))));
+}
+
+void TForm1::WriteLine(int line, const std::string& text) {
+  const int index = line_controls_[static_cast<std::size_t>(line)];
+  SetWindowTextW(Control(index), madvik::windows::WideFromUtf8(text).c_str());
+  FitLabel(index);
+}
+
+void TForm1::ShowResult(const madvik::windows::GoResult& result) {
+  for (std::size_t line = 0; line < result.lines.size(); ++line) {
+    if (result.lines[line]) WriteLine(static_cast<int>(line), *result.lines[line]);
+  }
+  if (!result.box_text.empty()) madvik::windows::ShowErrorBox(window_, result.box_text);
+}
+
+void TForm1::Button1Click() {
+  ShowResult(madvik::windows::RunGo({FieldText("wrist"), FieldText("weight"), FieldText("factor"),
+                                     FieldText("coefficient"), FieldText("offset")},
+                                    separator_));
+}
+
+void TForm1::Button2Click() {
+  SetWindowTextW(Control(FieldIndex("weight")), L"");
+  SetWindowTextW(Control(FieldIndex("wrist")), L"");
+  for (int line = 0; line < 12; ++line) WriteLine(line, std::string());
+}
+
+void TForm1::Button3Click() {
+  PostMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+void TForm1::Button1KeyPress(wchar_t& key) {
+  switch (key) {
+    case L'\r':
+      ShowResult(madvik::windows::RunGoProportions(FieldText("wrist"), separator_));
+      return;
+    case L'\b':
+      return;
+    case L',':
+      if (FieldText("weight").find(',') != std::string::npos) key = L'\0';
+      return;
+    default:
+      if (key < L'0' || key > L'9') key = L'\0';
+      return;
+  }
+}
+
+void TForm1::N2Click() {
+  Button2Click();
+}
+
+void TForm1::N3Click() {
+  Button1Click();
+}
+
+void TForm1::N4Click() {
+  Button3Click();
+}
+
+void TForm1::N6Click() {
+  madvik::windows::OpenInShell(L"mailto:" MADVIK_MAIL_ADDRESS);
+}
+
+void TForm1::Image1Click() {
+  madvik::windows::OpenInShell(L"http://" MADVIK_SITE_HOST "/");
+}
+
+void TForm1::N7Click() {
+  madvik::windows::OpenInShell(L"http://" MADVIK_SITE_HOST "/madvik.htm");
+}
+
+// Each option writes its coefficient text into its field; Go reads it back from there.
+void TForm1::RadioButtonClick(int number) {
+  const auto option = static_cast<madvik::Option>(number);
+  const int field = FieldIndex(FieldRole(madvik::CoefficientField(option)));
+  SetWindowTextW(Control(field),
+                 madvik::windows::WideFromUtf8(madvik::CoefficientText(option, separator_)).c_str());
+}
+
+void TForm1::OnCommand(int id, int code) {
+  // The commands of the menu, then the controls' clicks; IDOK and IDCANCEL, which the dialog
+  // keys send for Enter and Escape, mean nothing here: the window has no default button.
+  switch (id) {
+    case form::N2:
+      return N2Click();
+    case form::N3:
+      return N3Click();
+    case form::N4:
+      return N4Click();
+    case form::N6:
+      return N6Click();
+    case form::N7:
+      return N7Click();
+    default:
+      break;
+  }
+  int index = -1;
+  for (int i = 0; i < form::kControlCount; ++i) {
+    if (Definition(i).id == id) index = i;
+  }
+  if (index < 0) return;
+  if (code == BN_CLICKED && Definition(index).kind == Kind::kOption) return CheckOption(index);
+  if (code != BN_CLICKED && code != STN_CLICKED) return;
+  switch (index) {
+    case form::Button1:
+      return Button1Click();
+    case form::Button2:
+      return Button2Click();
+    case form::Button3:
+      return Button3Click();
+    case form::Image1:
+      return Image1Click();
+    default:
+      return;
+  }
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr || self->canvas_ == nullptr) {
+    return DefWindowProcW(window, message, wparam, lparam);
+  }
+  return self->OnMessage(message, wparam, lparam);
+}
+
+LRESULT TForm1::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      RunEventHandler(window_, [&] { OnCommand(LOWORD(wparam), HIWORD(wparam)); });
+      return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      return SendMessageW(canvas_, message, wparam, lparam);
+    case WM_SIZE:
+      UpdateScrollBars();
+      return 0;
+    case WM_HSCROLL:
+      Scroll(SB_HORZ, LOWORD(wparam));
+      return 0;
+    case WM_VSCROLL:
+      Scroll(SB_VERT, LOWORD(wparam));
+      return 0;
+    case WM_MOUSEWHEEL:
+      Scroll(SB_VERT, GET_WHEEL_DELTA_WPARAM(wparam) > 0 ? SB_LINEUP : SB_LINEDOWN);
+      return 0;
+    case WM_DPICHANGED: {
+      ApplyDotsPerInch(LOWORD(wparam));
+      const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_SETTINGCHANGE:
+      if (madvik::windows::NamesRegionalSettings(lparam)) {
+        separator_ = madvik::windows::UserDecimalSeparator();
+      }
+      break;
+    case WM_SYSCOLORCHANGE:
+      RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      break;
+    case WM_ACTIVATE:
+      // The focus comes back to the control that had it, after the error box too.
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus)) focus_while_inactive_ = focus;
+      } else if (focus_while_inactive_ != nullptr && IsWindow(focus_while_inactive_) &&
+                 !IsIconic(window_)) {
+        SetFocus(focus_while_inactive_);
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+      if (focus_while_inactive_ != nullptr && IsWindow(focus_while_inactive_)) {
+        SetFocus(focus_while_inactive_);
+      }
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY: {
+      HWND window = window_;
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+      window_ = nullptr;
+      return DefWindowProcW(window, message, wparam, lparam);
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wparam, lparam);
+}

@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// The main window TForm1 over Win32: its controls are made from the table the window
+// definition gives (madvik_form.h), its handlers call the core, and its keys follow the
+// desktop's dialogs with the window's own rules on top (arrows among siblings, Enter on a push
+// button, an option group reached at its checked option or, with none checked, its first).
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+#include "decimal_separator.h"
+#include "form_rules.h"
+#include "go_command.h"
+#include "madvik_form.h"
+
+class TForm1 {
+ public:
+  // Creates the window hidden, with every control, its colours, fonts and places for the
+  // screen it opens on; no option is checked and every field and line is empty.
+  explicit TForm1(HINSTANCE instance);
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  HWND Handle() const { return window_; }
+  HWND Control(int index) const { return controls_[static_cast<std::size_t>(index)]; }
+  // Index into madvik::windows::form::kControls of a control's window, -1 for any other.
+  int ControlIndex(HWND control) const;
+  HWND Canvas() const { return canvas_; }
+
+  // Shows the window at its designed place (moved onto a screen too small for it), opened as
+  // the start asked, the Go button focused.
+  void ShowAtStart(madvik::StartupShow show);
+
+  // One message of the message loop: the window's own keys, then the dialog keys
+  // (IsDialogMessageW), else translated and dispatched. The tests send keys through it too.
+  void DeliverMessage(MSG& message);
+
+  madvik::DecimalSeparator CurrentDecimalSeparator() const { return separator_; }
+  int DotsPerInch() const { return dpi_; }
+  // The height of a line of the window's font, the measure every place is scaled by.
+  int TextHeight() const { return text_height_; }
+  // How setting the accessible names went (E_NOTIMPL where the system cannot keep them).
+  HRESULT AccessibleNamesResult() const { return accessible_names_; }
+
+  // Handlers, named after their component and event as in the window definition.
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button1KeyPress(wchar_t& key);
+  void N2Click();
+  void N3Click();
+  void N4Click();
+  void N6Click();
+  void N7Click();
+  void Image1Click();
+  void RadioButtonClick(int number);  // RadioButton1Click .. RadioButton9Click
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  void OnCommand(int id, int code);
+
+  void CreateControls();
+  void SetAccessibleNames();
+  void ApplyDotsPerInch(int dpi);
+  void FitLabel(int index);
+  void FitOption(int index);
+  void UpdateScrollBars();
+  void Scroll(int bar, int code);
+  void PlaceCanvas();
+
+  bool HandleWindowKeys(const MSG& message);
+  void MoveFocusByArrow(HWND from, bool forward);
+  void CheckOption(int index);
+  void UpdateOptionTabStops();
+  int FieldIndex(const char* role) const;
+  std::string FieldText(const char* role) const;
+  void WriteLine(int line, const std::string& text);
+  void ShowResult(const madvik::windows::GoResult& result);
+  void WriteCoefficient(int option_number);
+
+  HINSTANCE instance_;
+  HWND window_ = nullptr;
+  HWND canvas_ = nullptr;
+  std::array<HWND, madvik::windows::form::kControlCount> controls_{};
+  std::array<int, 12> line_controls_{};
+  HFONT font_ = nullptr;
+  HFONT bold_font_ = nullptr;
+  HBITMAP banner_ = nullptr;
+  int dpi_ = 96;
+  int text_height_ = 13;
+  int border_ = 1;
+  madvik::FormRect canvas_rect_{};
+  int scroll_x_ = 0;
+  int scroll_y_ = 0;
+  bool updating_scroll_bars_ = false;
+  HWND focus_while_inactive_ = nullptr;
+  madvik::DecimalSeparator separator_;
+  HRESULT accessible_names_ = S_OK;
+};
+
+// The one main window, as the calculations and Clear reach it.
+extern TForm1* Form1;

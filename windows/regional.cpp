@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+#include "regional.h"
+
+#include <cwchar>
+
+#include "text.h"
+
+namespace madvik::windows {
+
+DecimalSeparator UserDecimalSeparator() {
+  wchar_t text[8] = {};
+  // LOCALE_SDECIMAL holds up to three characters; where it cannot be read, the period.
+  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, text, 8) == 0) {
+    return DecimalSeparator::Period();
+  }
+  return DecimalSeparator::FromUtf8(Utf8FromWide(text));
+}
+
+bool NamesRegionalSettings(LPARAM setting_change_lparam) {
+  const auto* area = reinterpret_cast<const wchar_t*>(setting_change_lparam);
+  return area != nullptr && std::wcscmp(area, L"intl") == 0;
+}
+
+}  // namespace madvik::windows
