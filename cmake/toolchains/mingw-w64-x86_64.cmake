@@ -22,6 +22,8 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Wine keeps its Windows folder (the prefix) inside the build tree, so a build never touches the
 # user's own ~/.wine, and says nothing about unimplemented corners unless asked.
+set(MADVIK_WINE /usr/lib/wine/wine64)
+set(MADVIK_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
-    /usr/lib/wine/wine64)
+    ${CMAKE_COMMAND} -E env WINEPREFIX=${MADVIK_WINE_PREFIX} WINEDEBUG=-all
+    "WINEDLLOVERRIDES=mscoree,mshtml=\;winemenubuilder.exe=d" ${MADVIK_WINE})

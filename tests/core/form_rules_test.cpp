@@ -43,8 +43,7 @@ TEST_P(ScaledRectTest, ScalesEdges) {
   EXPECT_EQ(ScaledRect(row.designed, row.numerator, row.denominator), row.scaled);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ScaledRectTest, testing::ValuesIn(kScaleRows),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Rows, ScaledRectTest, testing::ValuesIn(kScaleRows));
 
 TEST(MulDivRoundedTest, RoundsHalvesAwayFromZero) {
   EXPECT_EQ(MulDivRounded(11, 144, 96), 17);
@@ -78,8 +77,7 @@ TEST_P(OptionWidthTest, GrowsOnlyIntoFreeRoom) {
       << row.tag;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, OptionWidthTest, testing::ValuesIn(kOptionRows),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Rows, OptionWidthTest, testing::ValuesIn(kOptionRows));
 
 struct FrameRow {
   const char* tag;
@@ -110,8 +108,7 @@ TEST_P(FramePlaceTest, MovesTheFrameOntoTheScreen) {
       << row.tag;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FramePlaceTest, testing::ValuesIn(kFrameRows),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Rows, FramePlaceTest, testing::ValuesIn(kFrameRows));
 
 struct ShowRow {
   const char* tag;
@@ -137,8 +134,7 @@ TEST_P(StartupShowTest, HonoursOnlyMaximisedAndMinimised) {
   EXPECT_EQ(StartupShowFromCommand(row.given, row.command), row.show) << row.tag;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, StartupShowTest, testing::ValuesIn(kShowRows),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Rows, StartupShowTest, testing::ValuesIn(kShowRows));
 
 }  // namespace
 }  // namespace madvik

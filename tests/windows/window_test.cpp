@@ -1,0 +1,874 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// The Win32 window, created for real and driven by messages as a user drives it: texts set into
+// the fields, clicks on the buttons and options, keys through the same IsDialogMessageW the
+// message loop uses. An error box is read and closed from inside its modal loop by a timer;
+// another timer fails the test and closes any box nobody expected.
+
+#include <windows.h>
+#include <oleacc.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form_rules.h"
+#include "madvik.h"
+#include "shell_link.h"
+#include "text.h"
+
+namespace {
+
+namespace form = madvik::windows::form;
+using madvik::windows::Utf8FromWide;
+using madvik::windows::WideFromUtf8;
+using madvik::windows::WindowText;
+
+// ---------------------------------------------------------------------------------------------
+// The user's regional settings, as Control Panel changes them.
+
+void SetUserDecimalSeparator(const wchar_t* separator) {
+  ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Error boxes, seen from inside their modal loop.
+
+struct SeenBox {
+  std::wstring caption;
+  std::wstring text;
+  HWND owner;
+  bool stop_icon;
+};
+
+struct BoxWatch {
+  bool expected = false;
+  std::vector<SeenBox> seen;
+};
+BoxWatch g_boxes;
+
+HWND OpenBox() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM out) -> BOOL {
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (std::wcscmp(name, L"#32770") == 0 && IsWindowVisible(window)) {
+          *reinterpret_cast<HWND*>(out) = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+SeenBox ReadBox(HWND box) {
+  SeenBox seen{WindowText(box), L"", GetWindow(box, GW_OWNER), false};
+  EnumChildWindows(
+      box,
+      [](HWND child, LPARAM out) -> BOOL {
+        auto& into = *reinterpret_cast<SeenBox*>(out);
+        wchar_t name[16] = {};
+        GetClassNameW(child, name, 16);
+        if (std::wcscmp(name, L"Static") != 0) return TRUE;
+        if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+          into.stop_icon = SendMessageW(child, STM_GETICON, 0, 0) != 0;
+        } else if (GetWindowTextLengthW(child) > 0) {
+          into.text = WindowText(child);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&seen));
+  return seen;
+}
+
+void CloseBox(HWND box) {
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+// Fires as soon as the box's loop waits: reads an expected box and closes it.
+void CALLBACK ReadExpectedBox(HWND, UINT, UINT_PTR, DWORD) {
+  if (!g_boxes.expected) return;
+  if (HWND box = OpenBox()) {
+    g_boxes.seen.push_back(ReadBox(box));
+    g_boxes.expected = false;
+    CloseBox(box);
+  }
+}
+
+// Fires later: a box still open here was not expected.
+void CALLBACK FailOnUnexpectedBox(HWND, UINT, UINT_PTR, DWORD) {
+  if (g_boxes.expected) return;
+  if (HWND box = OpenBox()) {
+    ADD_FAILURE() << "unexpected error box: " << Utf8FromWide(ReadBox(box).text);
+    CloseBox(box);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window and how a user reaches it.
+
+int IndexOfField(const char* role) {
+  for (int i = 0; i < form::kControlCount; ++i) {
+    if (std::strcmp(form::kControls[i].field, role) == 0) return i;
+  }
+  return -1;
+}
+
+int IndexOfLine(int line) {
+  for (int i = 0; i < form::kControlCount; ++i) {
+    if (form::kControls[i].result_line == line) return i;
+  }
+  return -1;
+}
+
+int IndexOfOption(int number) {
+  return form::RadioButton1 + (number - 1) + (number - 1) / 3;  // each group follows its panel
+}
+
+using Lines = std::array<std::string, 12>;
+
+std::string WithSeparator(std::string text, const std::string& separator) {
+  for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at)) {
+    text.replace(at, 1, separator);
+    at += separator.size();
+  }
+  return text;
+}
+
+Lines ProportionAndEnergyLines(const std::array<const char*, 8>& girths,
+                               const std::array<const char*, 4>& energy) {
+  return {std::string("At a wrist ") + girths[0] + " cm.",
+          std::string("The grasp of a breast will make about ") + girths[1] + "cm.",
+          std::string("The grasp of a biceps will make about ") + girths[2] + " cm.",
+          std::string("The grasp of a waist will make about ") + girths[3] + " cm.",
+          std::string("The grasp of a hip will make about ") + girths[4] + " cm.",
+          std::string("The grasp of hips will make about ") + girths[5] + " cm.",
+          std::string("The grasp of a neck will make about ") + girths[6] + " cm.",
+          std::string("The grasp of a forearm will make about ") + girths[7] + " cm.",
+          energy[0][0] ? std::string("Your norm of calories per day ") + energy[0] + " calories"
+                       : std::string(),
+          energy[1][0] ? std::string("Protein per day  ") + energy[1] + " gramme" : std::string(),
+          energy[2][0] ? std::string("That will make   ") + energy[2] + " calories"
+                       : std::string(),
+          energy[3][0] ? std::string("New norm of calories  ") + energy[3] + " calories"
+                       : std::string()};
+}
+
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override { Open(L"."); }
+
+  void TearDown() override {
+    madvik::windows::ReplaceShellOpener({});
+    KillTimer(nullptr, expected_timer_);
+    KillTimer(nullptr, guard_timer_);
+    form_.reset();
+    Pump();
+    BYTE keys[256] = {};
+    SetKeyboardState(keys);
+    EXPECT_FALSE(g_boxes.expected) << "an expected error box never opened";
+    g_boxes = {};
+  }
+
+  void Open(const wchar_t* separator) {
+    form_.reset();
+    SetUserDecimalSeparator(separator);
+    form_ = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
+    form_->ShowAtStart(madvik::StartupShow::kNormal);
+    quit_posted_ = false;
+    expected_timer_ = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, ReadExpectedBox);
+    guard_timer_ = SetTimer(nullptr, 0, 1000, FailOnUnexpectedBox);
+    Pump();
+  }
+
+  // The messages waiting, through the loop's own step.
+  void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) {
+        quit_posted_ = true;
+      } else if (form_ != nullptr) {
+        form_->DeliverMessage(message);
+      } else {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+      }
+    }
+  }
+
+  HWND At(int index) const { return form_->Control(index); }
+  HWND Field(const char* role) const { return At(IndexOfField(role)); }
+  std::string Text(HWND control) const { return Utf8FromWide(WindowText(control)); }
+
+  void SetText(HWND control, const std::string& text) {
+    SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(WideFromUtf8(text).c_str()));
+  }
+
+  void Click(int index) {
+    SendMessageW(At(index), BM_CLICK, 0, 0);
+    Pump();
+  }
+
+  void Command(int command) {
+    SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    Pump();
+  }
+
+  // A message to the focused control, as the queue delivers it.
+  static MSG Message(UINT kind, WPARAM wparam, LPARAM lparam) {
+    MSG message{};
+    message.hwnd = GetFocus();
+    message.message = kind;
+    message.wParam = wparam;
+    message.lParam = lparam;
+    message.time = GetTickCount();
+    return message;
+  }
+
+  // A key pressed and released on the focused control, with Shift or Ctrl held as asked.
+  void Key(WPARAM key, bool shift = false, bool ctrl = false) {
+    BYTE keys[256] = {};
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = shift ? 0x80 : 0;
+    keys[VK_CONTROL] = keys[VK_LCONTROL] = ctrl ? 0x80 : 0;
+    SetKeyboardState(keys);
+    MSG down = Message(WM_KEYDOWN, key, 1);
+    form_->DeliverMessage(down);
+    Pump();
+    MSG up = Message(WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
+    form_->DeliverMessage(up);
+    Pump();
+    BYTE none[256] = {};
+    SetKeyboardState(none);
+  }
+
+  void Type(const std::string& text) {
+    for (wchar_t character : WideFromUtf8(text)) {
+      MSG typed = Message(WM_CHAR, character, 1);
+      form_->DeliverMessage(typed);
+      Pump();
+    }
+  }
+
+  int Focused() const { return form_->ControlIndex(GetFocus()); }
+  std::string FocusedName() const {
+    const int index = Focused();
+    return index < 0 ? std::string("(none)") : form::kControls[index].name;
+  }
+
+  Lines ShownLines() const {
+    Lines lines;
+    for (int line = 0; line < 12; ++line) lines[line] = Text(At(IndexOfLine(line)));
+    return lines;
+  }
+
+  bool Checked(int number) const {
+    return SendMessageW(At(IndexOfOption(number)), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }
+
+  // Runs the action and returns the error box it opened (read inside its loop and closed).
+  SeenBox ExpectBox(const std::function<void()>& action) {
+    g_boxes.expected = true;
+    g_boxes.seen.clear();
+    action();
+    EXPECT_EQ(g_boxes.seen.size(), 1u) << "no error box";
+    return g_boxes.seen.empty() ? SeenBox{} : g_boxes.seen.front();
+  }
+
+  // Where a control lies in the canvas (or its panel), in pixels.
+  madvik::FormRect PlaceOf(int index) const {
+    RECT rect;
+    GetWindowRect(At(index), &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(At(index)), reinterpret_cast<POINT*>(&rect), 2);
+    return {static_cast<int>(rect.left), static_cast<int>(rect.top),
+            static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top)};
+  }
+
+  std::unique_ptr<TForm1> form_;
+  UINT_PTR expected_timer_ = 0;
+  UINT_PTR guard_timer_ = 0;
+  bool quit_posted_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The everyday and failure tables, in a comma and in a period user locale
+
+struct GoRow {
+  const char* tag;
+  const char* wrist;   // '#' stands for the user's separator
+  const char* weight;
+  std::array<int, 3> options;  // option numbers 1..9 checked before Go, 0 for none
+  Lines lines;                 // with '#' for the separator; empty where untouched
+  const char* box;             // the error box's text, empty where none opens
+};
+
+const std::array<const char*, 4> kNoEnergy{"", "", "", ""};
+
+const GoRow kGoRows[] = {
+    {"typical run: 17 cm, 80 kg, Active, Normally, Dump", "17", "80", {2, 5, 8},
+     ProportionAndEnergyLines({"17", "110#5", "39#78", "77#35", "58#56", "93#92", "40#88", "32#05"},
+                              {"3022", "96", "384", "2525"}),
+     ""},
+    {"a fraction typed with the user's separator", "17#5", "80", {2, 5, 8},
+     ProportionAndEnergyLines({"17#5", "113#8", "40#95", "79#63", "60#29", "96#69", "42#09",
+                               "32#99"},
+                              {"3022", "96", "384", "2525"}),
+     ""},
+    {"every field empty: the wrist is refused, no line changes", "", "", {0, 0, 0}, Lines{},
+     "'\u2068\u2069' is not a valid floating point value."},
+    {"no option chosen: proportions, then the body-type factor is refused", "17", "80", {0, 0, 0},
+     ProportionAndEnergyLines({"17", "110#5", "39#78", "77#35", "58#56", "93#92", "40#88", "32#05"},
+                              kNoEnergy),
+     "'\u2068\u2069' is not a valid floating point value."},
+    {"a letter in the wrist", "17a", "80", {2, 5, 8}, Lines{},
+     "'\u206817a\u2069' is not a valid floating point value."},
+    {"a wrist beyond the double range overflows", "1E400", "80", {2, 5, 8}, Lines{},
+     "Floating point overflow."},
+};
+
+struct GoCase {
+  GoRow row;
+  const wchar_t* separator;
+};
+
+std::vector<GoCase> GoCases() {
+  std::vector<GoCase> cases;
+  for (const wchar_t* separator : {L",", L"."}) {
+    for (const GoRow& row : kGoRows) cases.push_back({row, separator});
+  }
+  return cases;
+}
+
+class GoTableTest : public WindowTest, public testing::WithParamInterface<GoCase> {};
+
+TEST_P(GoTableTest, ShowsTheLinesAndTheBoxOfTheRow) {
+  const GoCase& go = GetParam();
+  Open(go.separator);
+  const std::string separator = Utf8FromWide(go.separator);
+  for (int number : go.row.options) {
+    if (number != 0) Click(IndexOfOption(number));
+  }
+  SetText(Field("wrist"), WithSeparator(go.row.wrist, separator));
+  SetText(Field("weight"), WithSeparator(go.row.weight, separator));
+  Lines expected;
+  for (int line = 0; line < 12; ++line) expected[line] = WithSeparator(go.row.lines[line], separator);
+  if (go.row.box[0] == '\0') {
+    Click(form::Button1);
+  } else {
+    const SeenBox box = ExpectBox([&] { Click(form::Button1); });
+    EXPECT_EQ(Utf8FromWide(box.text), go.row.box);
+  }
+  EXPECT_EQ(ShownLines(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GoTableTest, testing::ValuesIn(GoCases()),
+                         [](const testing::TestParamInfo<GoCase>& row_info) {
+                           std::string name = row_info.param.separator[0] == L',' ? "Comma_" : "Period_";
+                           return name + std::to_string(row_info.index % std::size(kGoRows));
+                         });
+
+// ---------------------------------------------------------------------------------------------
+// The error box
+
+TEST_F(WindowTest, ErrorBoxIsOwnedByTheWindowCaptionedWithTheTitleAndShowsTheStopIcon) {
+  const SeenBox box = ExpectBox([&] { Click(form::Button1); });
+  EXPECT_EQ(box.owner, form_->Handle());
+  // The title rule on this program's file name, madvik_win32_tests.exe.
+  EXPECT_EQ(Utf8FromWide(box.caption), "madvik_win32_tests");
+  EXPECT_TRUE(box.stop_icon);
+  // The window goes on working: the focus is back on Go and the next Go runs.
+  EXPECT_EQ(FocusedName(), "Button1");
+  SetText(Field("wrist"), "17");
+  ExpectBox([&] { Click(form::Button1); });
+  EXPECT_EQ(Text(At(IndexOfLine(0))), "At a wrist 17 cm.");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clear, the options and the menu
+
+TEST_F(WindowTest, ClearEmptiesTheMeasurementsAndLinesAndKeepsTheOptions) {
+  for (int number : {2, 5, 8}) Click(IndexOfOption(number));
+  SetText(Field("wrist"), "17");
+  SetText(Field("weight"), "80");
+  Click(form::Button1);
+  ASSERT_EQ(Text(At(IndexOfLine(11))), "New norm of calories  2525 calories");
+  Click(form::Button2);
+  EXPECT_EQ(ShownLines(), Lines{});
+  EXPECT_EQ(Text(Field("wrist")), "");
+  EXPECT_EQ(Text(Field("weight")), "");
+  EXPECT_EQ(Text(Field("coefficient")), "1.2");
+  EXPECT_EQ(Text(Field("factor")), "17");
+  EXPECT_EQ(Text(Field("offset")), "-497");
+  EXPECT_TRUE(Checked(2) && Checked(5) && Checked(8));
+  // An empty line is as wide as a space, as high as a line of text.
+  EXPECT_EQ(PlaceOf(IndexOfLine(0)).height, form_->TextHeight());
+}
+
+struct OptionRow {
+  int number;
+  const char* field;
+  const char* text;  // '#' for the user's separator
+};
+
+const OptionRow kOptionRows[] = {
+    {1, "coefficient", "0#8"}, {2, "coefficient", "1#2"}, {3, "coefficient", "1#7"},
+    {4, "factor", "16"},       {5, "factor", "17"},       {6, "factor", "18"},
+    {7, "offset", "-985"},     {8, "offset", "-497"},     {9, "offset", "314"},
+};
+
+class OptionTest : public WindowTest, public testing::WithParamInterface<OptionRow> {};
+
+TEST_P(OptionTest, WritesItsCoefficientOnceAndUnchecksItsSiblings) {
+  const OptionRow& row = GetParam();
+  Open(L",");
+  const int first_of_group = (row.number - 1) / 3 * 3 + 1;
+  const int sibling = row.number == first_of_group ? first_of_group + 1 : first_of_group;
+  Click(IndexOfOption(sibling));
+  Click(IndexOfOption(row.number));
+  EXPECT_EQ(Text(Field(row.field)), WithSeparator(row.text, ","));
+  EXPECT_TRUE(Checked(row.number));
+  EXPECT_FALSE(Checked(sibling));
+  // Checking it again is no change of choice: the handler does not run.
+  SetText(Field(row.field), "typed");
+  Click(IndexOfOption(row.number));
+  EXPECT_EQ(Text(Field(row.field)), "typed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, OptionTest, testing::ValuesIn(kOptionRows),
+                         [](const auto& row_info) { return "RadioButton" + std::to_string(row_info.param.number); });
+
+struct MenuEntry {
+  std::string caption;
+  bool popup;
+  bool checked;
+  UINT command;
+};
+
+std::vector<MenuEntry> MenuEntries(HMENU menu) {
+  std::vector<MenuEntry> entries;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t caption[64] = {};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_STRING | MIIM_SUBMENU | MIIM_STATE | MIIM_ID;
+    info.dwTypeData = caption;
+    info.cch = 64;
+    GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
+    entries.push_back({Utf8FromWide(caption), info.hSubMenu != nullptr,
+                       (info.fState & MFS_CHECKED) != 0, info.wID});
+  }
+  return entries;
+}
+
+TEST_F(WindowTest, MenuHoldsTheDefinitionsItemsWithUpdateCheckedOnTheBar) {
+  HMENU bar = GetMenu(form_->Handle());
+  ASSERT_NE(bar, nullptr);
+  const auto items = MenuEntries(bar);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].caption, "Menu");
+  EXPECT_TRUE(items[0].popup);
+  EXPECT_EQ(items[1].caption, "Service");
+  EXPECT_EQ(items[2].caption, "Update");
+  EXPECT_FALSE(items[2].popup);
+  EXPECT_TRUE(items[2].checked);
+  const auto commands = MenuEntries(GetSubMenu(bar, 0));
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].caption, "Clear");
+  EXPECT_EQ(commands[1].caption, "Go !");
+  EXPECT_EQ(commands[2].caption, "Exit");
+  const auto service = MenuEntries(GetSubMenu(bar, 1));
+  ASSERT_EQ(service.size(), 1u);
+  EXPECT_EQ(service[0].caption, "Help !");
+
+  // Go and Clear of the menu do what the buttons do.
+  for (int number : {2, 5, 8}) Click(IndexOfOption(number));
+  SetText(Field("wrist"), "17");
+  SetText(Field("weight"), "80");
+  Command(static_cast<int>(commands[1].command));
+  EXPECT_EQ(Text(At(IndexOfLine(8))), "Your norm of calories per day 3022 calories");
+  Command(static_cast<int>(commands[0].command));
+  EXPECT_EQ(ShownLines(), Lines{});
+  EXPECT_EQ(Text(Field("wrist")), "");
+}
+
+TEST_F(WindowTest, ExitClosesTheWindowAndEndsTheLoop) {
+  HWND window = form_->Handle();
+  Click(form::Button3);
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_TRUE(quit_posted_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Links
+
+TEST_F(WindowTest, LinksHandTheirAddressToTheShellOwnedByTheDesktop) {
+  std::vector<madvik::windows::ShellRequest> requests;
+  madvik::windows::ReplaceShellOpener(
+      [&](const madvik::windows::ShellRequest& request) { requests.push_back(request); });
+  SetText(Field("wrist"), "17");
+  Command(form::N6);
+  SendMessageW(At(form::Image1), WM_LBUTTONUP, 0, 0);
+  Command(form::N7);
+  Command(form::N7);
+  ASSERT_EQ(requests.size(), 4u);
+  EXPECT_EQ(Utf8FromWide(requests[0].address), "mailto:author@madvik.example.org");
+  EXPECT_EQ(Utf8FromWide(requests[1].address), "http://madvik.example.org/");
+  EXPECT_EQ(Utf8FromWide(requests[2].address), "http://madvik.example.org/madvik.htm");
+  for (const auto& request : requests) {
+    EXPECT_EQ(request.owner, GetDesktopWindow());
+    EXPECT_EQ(request.operation, L"open");
+    EXPECT_EQ(request.show_command, 0);
+  }
+  // Nothing in the window changes, and Update stays checked.
+  EXPECT_EQ(Text(Field("wrist")), "17");
+  EXPECT_TRUE(MenuEntries(GetMenu(form_->Handle()))[2].checked);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Regional settings
+
+TEST_F(WindowTest, ARegionalSettingsChangeIsFollowedWithoutARestart) {
+  EXPECT_EQ(form_->CurrentDecimalSeparator(), madvik::DecimalSeparator::Period());
+  SetUserDecimalSeparator(L",");
+  // Another area of the settings changing is no reason to read them again.
+  SendMessageW(form_->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"Environment"));
+  EXPECT_EQ(form_->CurrentDecimalSeparator(), madvik::DecimalSeparator::Period());
+  SendMessageW(form_->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+  EXPECT_EQ(form_->CurrentDecimalSeparator(), madvik::DecimalSeparator::Comma());
+  SetText(Field("wrist"), "17,5");
+  ExpectBox([&] { Click(form::Button1); });  // no options: the factor is refused
+  EXPECT_EQ(Text(At(IndexOfLine(1))), "The grasp of a breast will make about 113,8cm.");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Places and sizes
+
+TEST_F(WindowTest, ControlsLieAtTheirDesignedPlacesAt96DotsPerInch) {
+  ASSERT_EQ(form_->TextHeight(), 13) << "MS Sans Serif is not installed in the Wine prefix";
+  for (int i = 0; i < form::kControlCount; ++i) {
+    const form::Control& control = form::kControls[i];
+    const madvik::FormRect place = PlaceOf(i);
+    SCOPED_TRACE(control.name);
+    EXPECT_EQ(place.left, control.rect.left);
+    EXPECT_EQ(place.top, control.rect.top);
+    if (control.kind == form::Kind::kLabel) {
+      EXPECT_EQ(place.height, 13);
+    } else if (control.kind == form::Kind::kOption) {
+      EXPECT_GE(place.width, control.rect.width);  // grown where the caption needs it
+      EXPECT_EQ(place.height, control.rect.height);
+    } else {
+      EXPECT_EQ(place.width, control.rect.width);
+      EXPECT_EQ(place.height, control.rect.height);
+    }
+  }
+}
+
+TEST_F(WindowTest, ControlsScaleWithTheTextHeightAt144DotsPerInch) {
+  RECT frame;
+  GetWindowRect(form_->Handle(), &frame);
+  SendMessageW(form_->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+               reinterpret_cast<LPARAM>(&frame));
+  Pump();
+  const int height = form_->TextHeight();
+  EXPECT_GE(height, 19);
+  EXPECT_LE(height, 20);
+  for (int i = 0; i < form::kControlCount; ++i) {
+    const form::Control& control = form::kControls[i];
+    SCOPED_TRACE(control.name);
+    const madvik::FormRect scaled = madvik::ScaledRect(control.rect, height, 13);
+    const madvik::FormRect place = PlaceOf(i);
+    EXPECT_EQ(place.left, scaled.left);
+    EXPECT_EQ(place.top, scaled.top);
+    if (control.kind == form::Kind::kLabel) continue;
+    if (control.kind == form::Kind::kOption) {
+      EXPECT_GE(place.width, scaled.width);
+    } else {
+      EXPECT_EQ(place, scaled);
+    }
+  }
+}
+
+// Every caption whole: an option is at least as wide as its box and caption; a line at least as
+// wide as its text.
+TEST_F(WindowTest, EveryCaptionAndLineIsWhole) {
+  for (int number : {2, 6, 7}) Click(IndexOfOption(number));
+  SetText(Field("wrist"), "17");
+  SetText(Field("weight"), "80");
+  Click(form::Button1);
+  for (int i = 0; i < form::kControlCount; ++i) {
+    const form::Control& control = form::kControls[i];
+    if (control.kind != form::Kind::kOption && control.kind != form::Kind::kLabel) continue;
+    SCOPED_TRACE(control.name);
+    HDC dc = GetDC(At(i));
+    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(At(i), WM_GETFONT, 0, 0)));
+    const std::wstring text = WindowText(At(i));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, before);
+    ReleaseDC(At(i), dc);
+    const int box = control.kind == form::Kind::kOption ? 13 + 4 : 0;
+    EXPECT_GE(PlaceOf(i).width, size.cx + box);
+    // Nothing reaches past its panel's inner edge.
+    if (control.parent >= 0) {
+      EXPECT_LE(PlaceOf(i).Right(), PlaceOf(control.parent).width - 1);
+    }
+  }
+}
+
+TEST_F(WindowTest, ScrollBarsShowOnlyWhileTheControlsDoNotFit) {
+  auto resize_client = [&](int width, int height) {
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(form_->Handle(), GWL_STYLE)) &
+                                   ~static_cast<DWORD>(WS_HSCROLL | WS_VSCROLL),
+                       TRUE, 0);
+    SetWindowPos(form_->Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+  };
+  auto bars = [&] {
+    const LONG_PTR style = GetWindowLongPtrW(form_->Handle(), GWL_STYLE);
+    return std::pair<bool, bool>((style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0);
+  };
+  // Inside the window's one-pixel border, 593 x 321 are the controls' right and bottom edges.
+  resize_client(595, 323);
+  EXPECT_EQ(bars(), std::make_pair(false, false));
+  resize_client(594, 400);
+  EXPECT_EQ(bars(), std::make_pair(true, false));
+  resize_client(700, 322);
+  EXPECT_EQ(bars(), std::make_pair(false, true));
+  resize_client(595, 323);
+  EXPECT_EQ(bars(), std::make_pair(false, false));
+  // Scrolled to the far end, the last control's edge lies at the window's.
+  resize_client(400, 200);
+  SendMessageW(form_->Handle(), WM_HSCROLL, SB_BOTTOM, 0);
+  RECT client;
+  GetClientRect(form_->Handle(), &client);
+  RECT exit_button;
+  GetWindowRect(At(form::Button3), &exit_button);
+  MapWindowPoints(HWND_DESKTOP, form_->Handle(), reinterpret_cast<POINT*>(&exit_button), 2);
+  EXPECT_EQ(exit_button.right, client.right - 1 - (593 - 587));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and keys
+
+TEST_F(WindowTest, StartsEmptyWithNothingCheckedAndGoFocused) {
+  EXPECT_EQ(FocusedName(), "Button1");
+  EXPECT_EQ(ShownLines(), Lines{});
+  for (const char* role : {"wrist", "weight", "factor", "coefficient", "offset"}) {
+    EXPECT_EQ(Text(Field(role)), "") << role;
+  }
+  for (int number = 1; number <= 9; ++number) EXPECT_FALSE(Checked(number)) << number;
+  EXPECT_EQ(Utf8FromWide(WindowText(form_->Handle())), "  Madvik  v.3.0     The programmer Orlanek");
+  // Enter at once runs Go and reports the empty wrist.
+  const SeenBox box = ExpectBox([&] { Key(VK_RETURN); });
+  EXPECT_EQ(Utf8FromWide(box.text), "'\u2068\u2069' is not a valid floating point value.");
+}
+
+TEST_F(WindowTest, AMaximisedStartOpensMaximised) {
+  form_.reset();
+  form_ = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
+  form_->ShowAtStart(madvik::StartupShow::kMaximized);
+  Pump();
+  EXPECT_TRUE(IsZoomed(form_->Handle()));
+  RECT place;
+  GetWindowRect(At(form::Button1), &place);
+  MapWindowPoints(HWND_DESKTOP, form_->Canvas(), reinterpret_cast<POINT*>(&place), 2);
+  EXPECT_EQ(place.left, 432);  // maximising moves nothing
+}
+
+// The tab stops in the definition's order: panels holding lines are none, and each option group
+// is one, at its checked option or, with none checked, at its first.
+std::vector<std::string> ExpectedTabCycle(const std::array<int, 3>& checked) {
+  std::vector<std::string> cycle;
+  for (int index : form::kTabOrder) {
+    const form::Control& control = form::kControls[index];
+    if (control.kind == form::Kind::kPanel) continue;
+    if (control.kind == form::Kind::kOption) {
+      const int group = (index - form::RadioButton1) / 4;
+      const int number = checked[static_cast<std::size_t>(group)];
+      const int stop = number != 0 ? IndexOfOption(number) : form::RadioButton1 + group * 4;
+      if (index != stop) continue;
+    }
+    cycle.push_back(control.name);
+  }
+  return cycle;
+}
+
+TEST_F(WindowTest, TabFollowsTheDefinitionsOrderAndReachesEveryGroup) {
+  for (const std::array<int, 3>& checked :
+       {std::array<int, 3>{0, 0, 0}, std::array<int, 3>{2, 0, 9}}) {
+    for (int group = 0; group < 3; ++group) {
+      if (checked[group] != 0) Click(IndexOfOption(checked[group]));
+    }
+    SetFocus(At(form::Button1));
+    const std::vector<std::string> expected = ExpectedTabCycle(checked);
+    std::vector<std::string> forwards{FocusedName()};
+    for (std::size_t i = 1; i <= expected.size(); ++i) {
+      Key(VK_TAB);
+      forwards.push_back(FocusedName());
+    }
+    std::vector<std::string> cycle = expected;
+    cycle.push_back(expected.front());
+    EXPECT_EQ(forwards, cycle);
+    Key(VK_TAB, /*shift=*/true);
+    EXPECT_EQ(FocusedName(), expected.back());
+  }
+  // Tab with Ctrl held moves nothing.
+  SetFocus(At(form::Button1));
+  Key(VK_TAB, false, /*ctrl=*/true);
+  EXPECT_EQ(FocusedName(), "Button1");
+}
+
+TEST_F(WindowTest, ArrowsWalkAmongSiblingsAndChooseOptions) {
+  SetFocus(At(form::Button2));
+  Key(VK_RIGHT);
+  EXPECT_EQ(FocusedName(), "Panel1");
+  SetFocus(At(form::Button1));
+  Key(VK_LEFT);
+  EXPECT_EQ(FocusedName(), "Panel5");
+  Key(VK_DOWN);
+  EXPECT_EQ(FocusedName(), "Button1");
+  // In a group the arrows move among its three options, each reached becoming the chosen one.
+  Click(IndexOfOption(1));
+  Key(VK_RIGHT);
+  EXPECT_EQ(FocusedName(), "RadioButton2");
+  EXPECT_TRUE(Checked(2));
+  EXPECT_EQ(Text(Field("coefficient")), "1.2");
+  Key(VK_UP);
+  Key(VK_UP);
+  EXPECT_EQ(FocusedName(), "RadioButton3");
+  // A field keeps the arrows for its caret.
+  SetFocus(Field("wrist"));
+  Key(VK_RIGHT);
+  EXPECT_EQ(FocusedName(), "Edit2");
+}
+
+TEST_F(WindowTest, EnterOnGoRunsBothCalculationsShiftEnterTheProportionsAlone) {
+  for (int number : {2, 5, 8}) Click(IndexOfOption(number));
+  SetText(Field("wrist"), "17");
+  SetText(Field("weight"), "80");
+  SetFocus(At(form::Button1));
+  Key(VK_RETURN, /*shift=*/true);
+  EXPECT_EQ(Text(At(IndexOfLine(1))), "The grasp of a breast will make about 110.5cm.");
+  EXPECT_EQ(Text(At(IndexOfLine(8))), "");
+  Key(VK_RETURN);
+  EXPECT_EQ(Text(At(IndexOfLine(8))), "Your norm of calories per day 3022 calories");
+}
+
+TEST_F(WindowTest, TheGoKeyHandlerLetsOnlyDigitsBackspaceAndOneCommaPass) {
+  struct Row {
+    wchar_t typed;
+    const char* weight;
+    bool passes;
+  };
+  const Row rows[] = {{L'7', "", true},  {L'\b', "", true}, {L',', "80", true},
+                      {L',', "8,0", false}, {L'a', "", false}, {L'.', "", false}};
+  for (const Row& row : rows) {
+    SetText(Field("weight"), row.weight);
+    wchar_t key = row.typed;
+    form_->Button1KeyPress(key);
+    EXPECT_EQ(key, row.passes ? row.typed : L'\0') << static_cast<int>(row.typed);
+  }
+  EXPECT_EQ(ShownLines(), Lines{});
+}
+
+TEST_F(WindowTest, AKeyboardAloneGetsTheTwelveLinesFromAFreshWindow) {
+  Key(VK_TAB);
+  EXPECT_EQ(FocusedName(), "Edit2");
+  Type("17");
+  Key(VK_TAB);  // Clear
+  Key(VK_TAB);  // Exit
+  Key(VK_TAB);
+  EXPECT_EQ(FocusedName(), "Edit1");
+  Type("80");
+  for (int i = 0; i < 4; ++i) Key(VK_TAB);  // the three coefficient fields, then the first group
+  EXPECT_EQ(FocusedName(), "RadioButton1");
+  EXPECT_FALSE(Checked(1));  // reached, not chosen
+  Key(VK_RIGHT);             // Active
+  Key(VK_TAB);
+  EXPECT_EQ(FocusedName(), "RadioButton4");
+  Key(VK_SPACE);  // Easily
+  EXPECT_TRUE(Checked(4));
+  Key(VK_TAB);
+  Key(VK_RIGHT);  // Dump
+  Key(VK_TAB);
+  EXPECT_EQ(FocusedName(), "Button1");
+  Key(VK_RETURN);
+  EXPECT_EQ(ShownLines(),
+            ProportionAndEnergyLines({"17", "110.5", "39.78", "77.35", "58.56", "93.92", "40.88",
+                                      "32.05"},
+                                     {"2844", "96", "384", "2347"}));
+}
+
+TEST_F(WindowTest, TabIntoAFieldSelectsItsText) {
+  SetText(Field("wrist"), "17");
+  SetFocus(At(form::Button1));
+  Key(VK_TAB);
+  ASSERT_EQ(FocusedName(), "Edit2");
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(Field("wrist"), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 2u);
+  Type("15");
+  EXPECT_EQ(Text(Field("wrist")), "15");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The banner and the accessible names
+
+TEST_F(WindowTest, TheBannerIsDecodedFromTheEmbeddedPicture) {
+  auto bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(At(form::Image1), GWLP_USERDATA));
+  ASSERT_NE(bitmap, nullptr);
+  BITMAP info{};
+  ASSERT_NE(GetObjectW(bitmap, sizeof(info), &info), 0);
+  EXPECT_EQ(info.bmWidth, 309);
+  EXPECT_EQ(info.bmHeight, 76);
+}
+
+TEST_F(WindowTest, ControlsCarryTheDefinitionsAccessibleNames) {
+  if (form_->AccessibleNamesResult() == E_NOTIMPL) {
+    GTEST_SKIP() << "this system keeps no accessible names for windows (Wine)";
+  }
+  ASSERT_TRUE(SUCCEEDED(form_->AccessibleNamesResult()));
+  for (int i = 0; i < form::kControlCount; ++i) {
+    const form::Control& control = form::kControls[i];
+    if (control.accessible_name[0] == L'\0') continue;
+    SCOPED_TRACE(control.name);
+    IAccessible* accessible = nullptr;
+    ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(At(i), static_cast<DWORD>(OBJID_CLIENT),
+                                                     __uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(&accessible))));
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    accessible->get_accName(self, &name);
+    EXPECT_EQ(std::wstring(name != nullptr ? name : L""), control.accessible_name);
+    SysFreeString(name);
+    accessible->Release();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  // The user's separator as it was, whatever the tests set.
+  wchar_t separator[8] = {};
+  GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+  const int result = RUN_ALL_TESTS();
+  SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
+  CoUninitialize();
+  return result;
+}
