@@ -11,11 +11,12 @@ namespace madvik::windows {
 
 DecimalSeparator UserDecimalSeparator() {
   wchar_t text[8] = {};
-  // LOCALE_SDECIMAL holds up to three characters; where it cannot be read, the period.
+  // LOCALE_SDECIMAL holds up to three characters; where it cannot be read, the period, and
+  // where it is no character numbers can be read with, the period too.
   if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, text, 8) == 0) {
     return DecimalSeparator::Period();
   }
-  return DecimalSeparator::FromUtf8(Utf8FromWide(text));
+  return madvik::SeparatorFromRegionalText(Utf8FromWide(text));
 }
 
 bool NamesRegionalSettings(LPARAM setting_change_lparam) {
