@@ -12,7 +12,6 @@
 #include <exception>
 
 #include "banner.h"
-#include "box_text.h"
 #include "error_box.h"
 #include "madvik_build_settings.h"
 #include "presets.h"
@@ -43,7 +42,7 @@ void RunEventHandler(HWND owner, Handler&& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    madvik::windows::ShowErrorBox(owner, madvik::MessageWithClosingPeriod(error.what()));
+    madvik::windows::ShowErrorBox(owner, madvik::ErrorBoxText(error));
   }
 }
 
@@ -572,7 +571,7 @@ void TForm1::WriteLine(int line, const std::string& text) {
   FitLabel(index);
 }
 
-void TForm1::ShowResult(const madvik::windows::GoResult& result) {
+void TForm1::ShowResult(const madvik::GoResult& result) {
   for (std::size_t line = 0; line < result.lines.size(); ++line) {
     if (result.lines[line]) WriteLine(static_cast<int>(line), *result.lines[line]);
   }
@@ -580,9 +579,9 @@ void TForm1::ShowResult(const madvik::windows::GoResult& result) {
 }
 
 void TForm1::Button1Click() {
-  ShowResult(madvik::windows::RunGo({FieldText("wrist"), FieldText("weight"), FieldText("factor"),
-                                     FieldText("coefficient"), FieldText("offset")},
-                                    separator_));
+  ShowResult(madvik::Go({FieldText("wrist"), FieldText("weight"), FieldText("factor"),
+                         FieldText("coefficient"), FieldText("offset")},
+                        separator_));
 }
 
 void TForm1::Button2Click() {
@@ -598,7 +597,7 @@ void TForm1::Button3Click() {
 void TForm1::Button1KeyPress(wchar_t& key) {
   switch (key) {
     case L'\r':
-      ShowResult(madvik::windows::RunGoProportions(FieldText("wrist"), separator_));
+      ShowResult(madvik::GoProportions(FieldText("wrist"), separator_));
       return;
     case L'\b':
       return;

@@ -15,7 +15,7 @@
 
 #include "decimal_separator.h"
 #include "form_rules.h"
-#include "go_command.h"
+#include "go.h"
 #include "madvik_form.h"
 
 class TForm1 {
@@ -82,7 +82,7 @@ class TForm1 {
   int FieldIndex(const char* role) const;
   std::string FieldText(const char* role) const;
   void WriteLine(int line, const std::string& text);
-  void ShowResult(const madvik::windows::GoResult& result);
+  void ShowResult(const madvik::GoResult& result);
   void WriteCoefficient(int option_number);
 
   HINSTANCE instance_;
