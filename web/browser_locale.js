@@ -19,12 +19,16 @@ export function browserReadsRightToLeft() {
 }
 
 // The decimal separator of the browser's language, as a Unicode code point; the period when the
-// language has none or cannot be read. The browser sets its number format up the first time it is
-// asked for one, which takes tens of milliseconds; the page does not wait for that before it
-// accepts a Go (see Form.decimalSeparator).
+// language has none or cannot be read. It is the separator of numbers written in Latin digits,
+// the digits the lines are printed in: so a language whose own digits are others (Arabic in
+// Egypt) gets the period it writes between Latin ones, the one its keyboards type.
+// The browser sets its number format up the first time it is asked for one, which takes tens of
+// milliseconds; the page does not wait for that before it accepts a Go (see
+// Form.decimalSeparator).
 export function browserDecimalSeparator() {
   try {
-    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+    const format = new Intl.NumberFormat(navigator.language, { numberingSystem: "latn" });
+    const parts = format.formatToParts(1.5);
     const decimal = parts.find((part) => part.type === "decimal");
     return decimal ? decimal.value.codePointAt(0) : PERIOD;
   } catch {

@@ -178,6 +178,9 @@ export class Form {
         this.run(() => this.optionClick(index + 1));
       });
     });
+    for (const group of new Set(options.map((option) => option.name))) {
+      this.updateOptionTabStops(group);
+    }
   }
 
   optionClick(number) {
@@ -185,10 +188,13 @@ export class Form {
     field(role).value = this.core.coefficientText(number, this.decimalSeparator());
   }
 
-  // An option group is a tab stop through its checked option only; with none checked Tab passes
-  // it over.
+  // An option group is one tab stop: its checked option, or its first while none is checked, as
+  // radio groups are reached in dialogs everywhere, so the keyboard alone can choose. Space then
+  // checks the focused option, the arrows move the choice among the group's three.
   updateOptionTabStops(group) {
-    for (const option of optionsOf(group)) option.tabIndex = option.checked ? 0 : -1;
+    const options = optionsOf(group);
+    const stop = options.find((option) => option.checked) ?? options[0];
+    for (const option of options) option.tabIndex = option === stop ? 0 : -1;
   }
 
   // ---- links --------------------------------------------------------------------------------

@@ -31,8 +31,12 @@ describe("commands and keys", () => {
   const site = useSite();
 
   const TAB_ROWS = [
-    { tag: "no option chosen: the groups are passed over", options: [],
-      order: ["Edit2", "Button2", "Button3", "Edit1", "Edit3", "Edit4", "Edit5", "Button1"] },
+    { tag: "no option chosen: each group at its first option", options: [],
+      order: ["Edit2", "Button2", "Button3", "Edit1", "Edit3", "Edit4", "Edit5", "RadioButton1",
+        "RadioButton4", "RadioButton7", "Button1"] },
+    { tag: "a chosen group at its choice, the others at their first", options: ["RadioButton6"],
+      order: ["Edit2", "Button2", "Button3", "Edit1", "Edit3", "Edit4", "Edit5", "RadioButton1",
+        "RadioButton6", "RadioButton7", "Button1"] },
     { tag: "each group through its checked option", options: ["RadioButton3", "RadioButton4",
       "RadioButton8"], order: ["Edit2", "Button2", "Button3", "Edit1", "Edit3", "Edit4", "Edit5",
       "RadioButton3", "RadioButton4", "RadioButton8", "Button1"] },
@@ -50,6 +54,44 @@ describe("commands and keys", () => {
       await page.context().close();
     });
   }
+
+  // A user without a mouse, from a fresh page: Tab to each field and type, Tab on into each
+  // group, choose with the arrows or with Space, Tab round to Go and press Enter.
+  it("the keyboard alone gets the twelve lines from a fresh page", async () => {
+    const page = await site.open();
+    const steps = [
+      ["Tab", "Edit2"], ["type 17"], ["Tab", "Button2"], ["Tab", "Button3"], ["Tab", "Edit1"],
+      ["type 80"], ["Tab", "Edit3"], ["Tab", "Edit4"], ["Tab", "Edit5"],
+      ["Tab", "RadioButton1"], ["ArrowRight", "RadioButton2"],
+      ["Tab", "RadioButton4"], ["ArrowRight", "RadioButton5"],
+      ["Tab", "RadioButton7"], [" ", "RadioButton7"], ["ArrowRight", "RadioButton8"],
+      ["Tab", "Button1"], ["Enter", "Button1"],
+    ];
+    for (const [key, focused] of steps) {
+      if (key.startsWith("type ")) await page.keyboard.type(key.slice(5));
+      else await page.keyboard.press(key);
+      if (focused) assert.equal(await focusedId(page), focused, `after ${key}`);
+    }
+    assert.equal(await closeErrorBox(page), null);
+    assert.deepEqual(await resultLines(page), EVERYDAY);
+    await page.context().close();
+  });
+
+  it("Space checks the option Tab reached, and Tab then comes back to that one", async () => {
+    const page = await site.open();
+    await page.focus("#Edit5");
+    await page.keyboard.press("Tab");
+    await page.keyboard.press(" ");
+    assert.deepEqual(await page.evaluate(() => [document.getElementById("RadioButton1").checked,
+      document.getElementById("Edit3").value]), [true, "0,8"]);
+    await page.keyboard.press("ArrowRight");
+    await page.keyboard.press("ArrowRight");
+    await page.focus("#Edit5");
+    await page.keyboard.press("Tab");
+    assert.equal(await focusedId(page), "RadioButton3");
+    assert.deepEqual(await fieldValues(page, ["Edit3"]), ["1,7"]);
+    await page.context().close();
+  });
 
   it("on a narrow screen the page opens at its left edge, Go focused", async () => {
     const page = await site.open();

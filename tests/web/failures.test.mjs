@@ -109,6 +109,30 @@ describe("failures", () => {
     await page.context().close();
   });
 
+  // A box may open while the close of the one before is still on its way to the page (a busy
+  // browser delivers it late): the new box keeps a working OK all the same.
+  it("boxes in quick succession keep their OK working", async () => {
+    const page = await site.open("de-DE");
+    await page.click("#Button1");
+    const afterRounds = await page.evaluate(async () => {
+      const ok = document.getElementById("ErrorBox-OK");
+      const go = document.getElementById("Button1");
+      // Closed and opened again within one task, so every close arrives after the next opening.
+      for (let round = 0; round < 20; ++round) {
+        ok.click();
+        go.click();
+      }
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      return { open: document.getElementById("ErrorBox").open, focused: document.activeElement.id };
+    });
+    assert.deepEqual(afterRounds, { open: true, focused: "ErrorBox-OK" });
+    const box = await closeErrorBox(page);
+    assert.equal(box.text, notANumber(""));
+    assert.equal(await page.evaluate(() => document.getElementById("ErrorBox").open), false);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "Button1");
+    await page.context().close();
+  });
+
   it("Escape closes the box as OK does", async () => {
     const page = await site.open("de-DE");
     await enterEveryday(page);

@@ -9,8 +9,9 @@ import { RESULT_LINES, launchBrowser, openPage, serveSite } from "./site_browser
 
 export { RESULT_LINES };
 
-// The decimal separator each browser language writes, as the desktop's regional settings would.
-export const LOCALE_SEPARATORS = { "de-DE": ",", "en-US": ".", "ar-EG": "\u066B" };
+// The decimal separator each browser language writes between Latin digits, as the desktop's
+// regional settings give it: Arabic in Egypt writes the period there.
+export const LOCALE_SEPARATORS = { "de-DE": ",", "en-US": ".", "ar-EG": "." };
 
 export function useSite() {
   const shared = {};

@@ -42,8 +42,19 @@ describe("starting the calculator", () => {
     const page = await freshPage();
     await page.goto(site.url);
     await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
-    // Past the moment the note would show on a start that never finishes.
-    await page.waitForTimeout(3500);
+    // The note shows by an animation that waits a few seconds from when the page came; the view
+    // is looked at once the page's clock has passed that moment. Its animation began before the
+    // page was ready, so the ready mark bounds how late it began.
+    const showsAfter = await page.evaluate(() => {
+      const rule = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+        .find((cssRule) => cssRule.selectorText === ".start-note");
+      const delay = rule.style.animationDelay;
+      const milliseconds = delay.endsWith("ms") ? parseFloat(delay) : parseFloat(delay) * 1000;
+      return milliseconds + performance.getEntriesByName("madvik-ready")[0].startTime;
+    });
+    assert.ok(showsAfter > 1000, `the note waits ${showsAfter} ms`);
+    await page.waitForFunction((moment) => document.timeline.currentTime > moment, showsAfter,
+      { timeout: showsAfter + 5000 });
     assert.deepEqual(await startView(page), { note: null, frame: true });
     await page.context().close();
   });
