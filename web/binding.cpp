@@ -15,14 +15,8 @@
 //   goProportions("", 44)
 //     -> { lines: [12 x null], boxText: "'\u2068\u2069' is not a valid floating point value." }
 //
-// The earlier calls, each calculation apart with the bare message, stay until the page has
-// moved to go:
-//   proportions("17", 44)  -> { lines: ["At a wrist 17 cm.", ... 8 lines], error: "" }
-//   proportions("", 44)    -> { lines: [],
-//                               error: "'\u2068\u2069' is not a valid floating point value" }
-//   energy("80", "17", "", "-497", 44)
-//                          -> { lines: ["Your norm of calories per day 3022 calories"],
-//                               error: "'\u2068\u2069' is not a valid floating point value" }
+// An option writes its coefficient text into the field whose role it names:
+//   coefficientField(2) -> "coefficient"      coefficientText(2, 44) -> "1,2"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -31,10 +25,8 @@
 
 #include "box_text.h"
 #include "energy.h"
-#include "errors.h"
 #include "go.h"
 #include "presets.h"
-#include "proportions.h"
 
 namespace {
 
@@ -42,13 +34,6 @@ using emscripten::val;
 
 madvik::DecimalSeparator SeparatorOf(int code_point) {
   return madvik::DecimalSeparator(static_cast<char32_t>(code_point));
-}
-
-val Outcome(const val& lines, const std::string& error) {
-  val outcome = val::object();
-  outcome.set("lines", lines);
-  outcome.set("error", error);
-  return outcome;
 }
 
 val GoOutcome(const madvik::GoResult& result) {
@@ -72,47 +57,29 @@ val GoProportions(const std::string& wrist, int separator) {
   return GoOutcome(madvik::GoProportions(wrist, SeparatorOf(separator)));
 }
 
-val Proportions(const std::string& wrist, int separator) {
-  val lines = val::array();
-  std::string error;
-  try {
-    const madvik::ProportionLines made =
-        madvik::CalculateProportions(wrist, SeparatorOf(separator));
-    for (const std::string& line : made) lines.call<void>("push", line);
-  } catch (const madvik::Exception& refused) {
-    error = refused.Message();
-  }
-  return Outcome(lines, error);
-}
-
-val Energy(const std::string& weight, const std::string& factor, const std::string& coefficient,
-           const std::string& offset, int separator) {
-  const madvik::EnergyResult result =
-      madvik::CalculateEnergy({weight, factor, coefficient, offset}, SeparatorOf(separator));
-  val lines = val::array();
-  for (const auto& line : result.lines) {
-    if (line) lines.call<void>("push", *line);
-  }
-  return Outcome(lines, result.error ? result.error->Message() : std::string());
-}
-
 bool IsOption(int number) {
   return number >= 1 && number <= madvik::kOptionCount;
 }
 
-// The option's field as the core numbers it (weight 0, factor 1, coefficient 2, offset 3), or -1.
-int CoefficientField(int option) {
-  if (!IsOption(option)) return -1;
-  return static_cast<int>(madvik::CoefficientField(static_cast<madvik::Option>(option)));
+// The role, in the window definition, of the field the option writes; empty for no option.
+std::string CoefficientField(int option) {
+  if (!IsOption(option)) return {};
+  switch (madvik::CoefficientField(static_cast<madvik::Option>(option))) {
+    case madvik::EnergyField::kWeight:
+      return "weight";
+    case madvik::EnergyField::kBodyTypeFactor:
+      return "factor";
+    case madvik::EnergyField::kProteinCoefficient:
+      return "coefficient";
+    case madvik::EnergyField::kGoalOffset:
+      return "offset";
+  }
+  return {};
 }
 
 std::string CoefficientText(int option, int separator) {
   if (!IsOption(option)) return {};
   return madvik::CoefficientText(static_cast<madvik::Option>(option), SeparatorOf(separator));
-}
-
-std::string BoxText(const std::string& message) {
-  return madvik::MessageWithClosingPeriod(message);
 }
 
 std::string ApplicationTitle(const std::string& address) {
@@ -124,10 +91,7 @@ std::string ApplicationTitle(const std::string& address) {
 EMSCRIPTEN_BINDINGS(madvik) {
   emscripten::function("go", &Go);
   emscripten::function("goProportions", &GoProportions);
-  emscripten::function("proportions", &Proportions);
-  emscripten::function("energy", &Energy);
   emscripten::function("coefficientField", &CoefficientField);
   emscripten::function("coefficientText", &CoefficientText);
-  emscripten::function("boxText", &BoxText);
   emscripten::function("applicationTitle", &ApplicationTitle);
 }

@@ -21,10 +21,8 @@ function resultLines() {
     .sort((a, b) => a.dataset.resultLine - b.dataset.resultLine);
 }
 
-// The energy fields as the core numbers them.
-const ENERGY_FIELDS = ["weight", "factor", "coefficient", "offset"];
-
-class CalculationError extends Error {}
+// The Go command's fields, in the order the core takes them.
+const GO_FIELDS = ["wrist", "weight", "factor", "coefficient", "offset"];
 
 export class Form {
   constructor(core, title) {
@@ -55,18 +53,18 @@ export class Form {
 
   start() {
     for (const id of ["Button1", "Button2", "Button3"]) {
-      byId(id).addEventListener("click", () => this.run(this.clicks[id]));
+      byId(id).addEventListener("click", this.clicks[id]);
     }
     byId("Image1").addEventListener("click", (event) => {
       event.preventDefault();
-      this.run(this.clicks.Image1);
+      this.clicks.Image1();
     });
     this.connectOptions();
     const menuBar = new MenuBar(byId("MainMenu1"), {
-      activate: (id) => this.run(this.clicks[id]), home: byId("Button1"), listenTo: this.listenTo,
+      activate: (id) => this.clicks[id]?.(), home: byId("Button1"), listenTo: this.listenTo,
     });
     connectKeys({ menuBar, errorBox: this.errorBox, listenTo: this.listenTo,
-      keyPress: { Button1: (key) => this.run(() => this.Button1KeyPress(key)) } });
+      keyPress: { Button1: (key) => this.Button1KeyPress(key) } });
     this.applyMenuDirection();
     this.listenTo(window, "languagechange", () => {
       this.knownSeparator = browserDecimalSeparator();
@@ -88,49 +86,29 @@ export class Form {
     byId("MainMenu1").dir = browserReadsRightToLeft() ? "rtl" : "ltr";
   }
 
-  // Runs one handler; an error ends it and is shown in the error box, then the page goes on.
-  run(handler) {
-    try {
-      handler?.();
-    } catch (error) {
-      if (!(error instanceof CalculationError)) throw error;
-      this.errorBox.show(this.core.boxText(error.message));
-    }
-  }
-
   // ---- calculations -------------------------------------------------------------------------
 
-  calculateProportions() {
-    const outcome = this.core.proportions(field("wrist").value, this.decimalSeparator());
-    // All or none: a refused wrist writes no line.
-    outcome.lines.forEach((line, place) => this.writeLine(place, line));
-    if (outcome.error !== "") throw new CalculationError(outcome.error);
-    return outcome.lines.length;
-  }
-
-  // The energy lines follow the proportion lines, from the place given.
-  calculateEnergy(firstPlace) {
-    const texts = ENERGY_FIELDS.map((role) => field(role).value);
-    const outcome = this.core.energy(...texts, this.decimalSeparator());
-    // The lines made before a failure stay written.
-    outcome.lines.forEach((line, index) => this.writeLine(firstPlace + index, line));
-    if (outcome.error !== "") throw new CalculationError(outcome.error);
-  }
-
-  writeLine(place, line) {
-    this.lines[place].textContent = line;
+  // The core runs the whole command and says what it reached: each line it made, null for a line
+  // it did not reach, which keeps its text, and the text of the error box where a field was
+  // refused or a figure overflowed. The box comes after the lines, which stay written.
+  show(outcome) {
+    outcome.lines.forEach((line, place) => {
+      if (line !== null) this.lines[place].textContent = line;
+    });
+    if (outcome.boxText !== "") this.errorBox.show(outcome.boxText);
   }
 
   // ---- commands -----------------------------------------------------------------------------
 
   Button1Click() {
-    this.calculateEnergy(this.calculateProportions());
+    const texts = GO_FIELDS.map((role) => field(role).value);
+    this.show(this.core.go(...texts, this.decimalSeparator()));
   }
 
   Button2Click() {
     field("weight").value = "";
     field("wrist").value = "";
-    this.lines.forEach((_, place) => this.writeLine(place, ""));
+    for (const line of this.lines) line.textContent = "";
   }
 
   Button3Click() {
@@ -163,7 +141,8 @@ export class Form {
   // A key typed while Go has the focus. Only Enter with Shift gets here (plain Enter presses the
   // button); it works out the proportions alone. Other characters have no visible effect.
   Button1KeyPress(key) {
-    if (key === "\r") this.calculateProportions();
+    if (key !== "\r") return;
+    this.show(this.core.goProportions(field("wrist").value, this.decimalSeparator()));
   }
 
   // ---- options ------------------------------------------------------------------------------
@@ -175,7 +154,7 @@ export class Form {
       // Runs once per change of choice: a checked option clicked again raises no change.
       option.addEventListener("change", () => {
         this.updateOptionTabStops(option.name);
-        this.run(() => this.optionClick(index + 1));
+        this.optionClick(index + 1);
       });
     });
     for (const group of new Set(options.map((option) => option.name))) {
@@ -184,8 +163,7 @@ export class Form {
   }
 
   optionClick(number) {
-    const role = ENERGY_FIELDS[this.core.coefficientField(number)];
-    field(role).value = this.core.coefficientText(number, this.decimalSeparator());
+    field(this.core.coefficientField(number)).value = this.core.coefficientText(number, this.decimalSeparator());
   }
 
   // An option group is one tab stop: its checked option, or its first while none is checked, as
