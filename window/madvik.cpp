@@ -40,17 +40,31 @@ int ScreenDotsPerInch() {
                            : madvik::window::kDesignedDotsPerInch;
 }
 
-// The pale yellow of tool tips on the classic desktop, and the silver of the option groups.
-QColor InfoBackground() {
-  return QGuiApplication::palette().color(QPalette::ToolTipBase);
-}
-const QColor kSilver(0xC0, 0xC0, 0xC0);
+// The window definition's colours. clBtnFace and clWindowText, the window and its text, are the
+// desktop's own, which the window keeps from the application palette. clInfoBk, behind the result
+// lines, is the desktop's tool-tip colour, so its text takes the tool tips' text colour: on a dark
+// desktop both turn with it. clSilver, behind the options, is a fixed grey on every desktop, so
+// the captions on it are black, which reads on it whatever the theme (11.5:1).
+struct PanelColours {
+  QColor background;
+  QColor text;
+};
 
-void SetBackground(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  palette.setColor(QPalette::Button, colour);
-  widget->setPalette(palette);
+PanelColours InfoColours() {
+  const QPalette desktop = QGuiApplication::palette();
+  return {desktop.color(QPalette::ToolTipBase), desktop.color(QPalette::ToolTipText)};
+}
+
+const PanelColours kSilverColours{QColor(0xC0, 0xC0, 0xC0), QColor(Qt::black)};
+
+// The panel's controls inherit the colours: labels and options paint themselves in them.
+void Paint(QWidget* panel, const PanelColours& colours) {
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, colours.background);
+  palette.setColor(QPalette::Button, colours.background);
+  palette.setColor(QPalette::WindowText, colours.text);
+  palette.setColor(QPalette::ButtonText, colours.text);
+  panel->setPalette(palette);
 }
 
 void WriteLine(QLabel* label, const std::string& line) {
@@ -126,8 +140,8 @@ void TForm1::ApplyDesignedFont() {
 }
 
 void TForm1::ApplyColours() {
-  for (QWidget* panel : {Panel1, Panel2}) SetBackground(panel, InfoBackground());
-  for (QWidget* panel : {Panel3, Panel4, Panel5}) SetBackground(panel, kSilver);
+  for (QWidget* panel : {Panel1, Panel2}) Paint(panel, InfoColours());
+  for (QWidget* panel : {Panel3, Panel4, Panel5}) Paint(panel, kSilverColours);
   // Beyond the controls the window shows its own face colour, also while scrolled.
   ScrollBox->viewport()->setBackgroundRole(QPalette::Window);
   ScrollBox->viewport()->setAutoFillBackground(true);

@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// Every text of the window reads against what lies behind it, on the desktop's colours and on a
+// dark palette: each caption, field text, button caption, menu title and result line, measured
+// on the pixels the window draws. The ratio is the WCAG 2 contrast ratio of the text's ink to
+// the background around it, and low vision needs at least 4.5:1.
+//
+// CTest runs this binary on Qt's plain palette and again under the GTK platform theme, light and
+// dark (Adwaita), on a virtual display. Such a run names what it stands on in the environment:
+//   MADVIK_TEST_PLATFORM_THEME  the platform theme plugin that must have been loaded ("gtk3")
+//   MADVIK_TEST_DESKTOP         "dark" or "light": what the desktop's window colour must be
+
+#include <QApplication>
+#include <QFile>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+#include "window_test_support.h"
+
+using namespace madvik::window::testing;
+
+namespace {
+
+// Relative luminance of an sRGB colour as WCAG 2 defines it.
+double Luminance(QRgb colour) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+         0.0722 * linear(qBlue(colour));
+}
+
+double ContrastRatio(QRgb a, QRgb b) {
+  const double lighter = std::max(Luminance(a), Luminance(b));
+  const double darker = std::min(Luminance(a), Luminance(b));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+// Far enough from the background to be part of a letter rather than of its smoothed edge.
+constexpr double kInkContrast = 1.5;
+// Fewer such pixels than this and the area shows no text at all.
+constexpr int kFewestInkPixels = 8;
+
+struct Measured {
+  QRgb background = 0;  // the colour most pixels of the area have
+  QRgb ink = 0;         // the pixel that stands out most from it: the letters' full colour
+  int ink_pixels = 0;
+  double ratio = 1.0;
+};
+
+Measured MeasureText(const QImage& image, const QRect& area) {
+  QHash<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000];
+  }
+  Measured measured;
+  int most = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    if (it.value() > most) {
+      most = it.value();
+      measured.background = it.key();
+    }
+  }
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    const double ratio = ContrastRatio(it.key(), measured.background);
+    if (ratio >= kInkContrast) measured.ink_pixels += it.value();
+    if (ratio > measured.ratio) {
+      measured.ratio = ratio;
+      measured.ink = it.key();
+    }
+  }
+  return measured;
+}
+
+// Where a control draws its text, in the control's own coordinates: an option's caption right
+// of its round box, a button's or field's inside its frame, a label's everywhere.
+QRect TextArea(const QWidget* control) {
+  const QRect all = control->rect();
+  if (qobject_cast<const QRadioButton*>(control) != nullptr) {
+    const QStyle* style = control->style();
+    const int box = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, control) +
+                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, control);
+    return all.adjusted(box, 0, 0, 0);
+  }
+  if (qobject_cast<const QPushButton*>(control) != nullptr) return all.adjusted(4, 4, -4, -4);
+  if (qobject_cast<const QLineEdit*>(control) != nullptr) return all.adjusted(3, 3, -3, -3);
+  return all;
+}
+
+// A dark desktop that turns every colour the window uses, the tool tips' among them (as KDE's
+// Breeze Dark does; GTK's Adwaita dark leaves tool tips pale yellow with black text).
+QPalette DarkPalette() {
+  QPalette dark(QColor(0x31, 0x36, 0x3B), QColor(0x2A, 0x2E, 0x32));
+  const QColor text(0xEF, 0xF0, 0xF1);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                          QPalette::BrightText, QPalette::HighlightedText}) {
+    dark.setColor(role, text);
+  }
+  dark.setColor(QPalette::Base, QColor(0x1B, 0x1E, 0x20));
+  dark.setColor(QPalette::ToolTipBase, QColor(0x31, 0x36, 0x3B));
+  dark.setColor(QPalette::ToolTipText, text);
+  dark.setColor(QPalette::Highlight, QColor(0x3D, 0xAE, 0xE9));
+  return dark;
+}
+
+bool LibraryLoaded(const QString& name) {
+  QFile maps("/proc/self/maps");
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name.toUtf8());
+}
+
+// Every control that draws text, by name. Edit3, Edit4 and Edit5 are left out: they are zero or
+// one pixel wide, and no text of theirs ever shows.
+const QStringList kTextControls = {
+    "Label1",       "Label7",       "Label11",      "Label12",      "Label13",      "Edit2",
+    "Edit1",        "Button1",      "Button2",      "Button3",      "RadioButton1", "RadioButton2",
+    "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8",
+    "RadioButton9", "label3",       "Label4",       "Label14",      "Label15",      "Label16",
+    "Label17",      "Label18",      "Label19",      "Label6",       "Label8",       "Label9",
+    "Label10"};
+const QStringList kMenuTitles = {"N1", "N5", "N7"};
+
+}  // namespace
+
+class ContrastTest : public WindowTest {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void everyControlWithTextIsMeasured();
+  void everyTextReads_data();
+  void everyTextReads();
+
+ private:
+  // The window after a run has filled every field and line, drawn with the given palette and
+  // nothing focused, as the pixels of its client area.
+  QImage DrawnWindow(bool dark);
+};
+
+void ContrastTest::initTestCase() {
+  const QString theme = qEnvironmentVariable("MADVIK_TEST_PLATFORM_THEME");
+  if (!theme.isEmpty()) {
+    QVERIFY2(LibraryLoaded("libq" + theme + ".so"),
+             qPrintable("the " + theme +
+                        " platform theme did not load (scripts/setup installs "
+                        "qt6-gtk-platformtheme; it needs a display)"));
+  }
+  const QString desktop = qEnvironmentVariable("MADVIK_TEST_DESKTOP");
+  if (!desktop.isEmpty()) {
+    const bool dark = QApplication::palette().color(QPalette::Window).lightness() < 128;
+    QCOMPARE(dark ? QString("dark") : QString("light"), desktop);
+  }
+}
+
+void ContrastTest::everyControlWithTextIsMeasured() {
+  Open(CommaLocale());
+  QStringList drawing_text;
+  for (const QWidget* control : form_->Canvas->findChildren<QWidget*>()) {
+    const auto* label = qobject_cast<const QLabel*>(control);
+    const bool has_text = label != nullptr
+                              ? label->pixmap().isNull()
+                              : qobject_cast<const QAbstractButton*>(control) != nullptr ||
+                                    qobject_cast<const QLineEdit*>(control) != nullptr;
+    if (has_text && control->width() > 1) drawing_text.append(control->objectName());
+  }
+  drawing_text.sort();
+  QStringList measured = kTextControls;
+  measured.sort();
+  QCOMPARE(drawing_text, measured);
+  QCOMPARE(form_->MainMenu1->actions().size(), kMenuTitles.size());
+}
+
+void ContrastTest::everyTextReads_data() {
+  QTest::addColumn<bool>("dark");
+  QTest::addColumn<QString>("control");
+  for (const bool dark : {false, true}) {
+    const char* palette = dark ? "dark palette" : "desktop";
+    for (const QString& name : kTextControls + kMenuTitles) {
+      QTest::addRow("%s: %s", palette, qPrintable(name)) << dark << name;
+    }
+  }
+}
+
+QImage ContrastTest::DrawnWindow(bool dark) {
+  if (dark) {
+    QApplication::setPalette(DarkPalette());
+    QCoreApplication::processEvents();
+  }
+  Open(CommaLocale());
+  GoWith(*form_, "17", "80", {"RadioButton2", "RadioButton5", "RadioButton8"});
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+  return form_->grab().toImage();
+}
+
+void ContrastTest::everyTextReads() {
+  QFETCH(bool, dark);
+  QFETCH(QString, control);
+  const QPalette desktop = QApplication::palette();
+  const QImage image = DrawnWindow(dark);
+  QApplication::setPalette(desktop);
+  const qreal scale = image.devicePixelRatio();
+
+  QRect area;
+  if (kMenuTitles.contains(control)) {
+    // A drop-down menu stands on the bar as its menu action, a command as itself.
+    const auto* menu = form_->findChild<QMenu*>(control);
+    QAction* const title =
+        menu != nullptr ? menu->menuAction() : form_->findChild<QAction*>(control);
+    QVERIFY(title != nullptr);
+    area = form_->MainMenu1->actionGeometry(title).translated(
+        form_->MainMenu1->mapTo(form_.get(), QPoint(0, 0)));
+  } else {
+    const QWidget* widget = form_->findChild<QWidget*>(control);
+    QVERIFY(widget != nullptr);
+    area = TextArea(widget).translated(widget->mapTo(form_.get(), QPoint(0, 0)));
+  }
+  area = QRect((area.topLeft().toPointF() * scale).toPoint(),
+               (area.size().toSizeF() * scale).toSize());
+  QVERIFY(image.rect().contains(area));
+
+  const Measured measured = MeasureText(image, area);
+  const QString found = QString("ink %1 on %2: %3:1, %4 ink pixels")
+                            .arg(QColor(measured.ink).name(), QColor(measured.background).name())
+                            .arg(measured.ratio, 0, 'f', 2)
+                            .arg(measured.ink_pixels);
+  QVERIFY2(measured.ink_pixels >= kFewestInkPixels, qPrintable("no text drawn: " + found));
+  QVERIFY2(measured.ratio >= 4.5, qPrintable(found));
+}
+
+QTEST_MAIN(ContrastTest)
+#include "window_contrast_test.moc"
