@@ -12,6 +12,12 @@ set(MADVIK_SITE_HOST "madvik.example.org" CACHE STRING
 set(MADVIK_MAIL_ADDRESS "author@${MADVIK_SITE_HOST}" CACHE STRING
   "Mail address the Help ! item writes to")
 
+# The three addresses in full, as the window hands them to the desktop and the page to the
+# browser; the page's tests are told them too.
+set(MADVIK_MAIL_LINK "mailto:${MADVIK_MAIL_ADDRESS}")
+set(MADVIK_HOME_PAGE "http://${MADVIK_SITE_HOST}/")
+set(MADVIK_UPDATE_PAGE "http://${MADVIK_SITE_HOST}/madvik.htm")
+
 # Desktops and software centres know an application by a reverse-DNS id; the menu entry, the
 # icons and the metainfo are all named after it. The site host read backwards gives one that
 # belongs to whoever owns the site: madvik.example.org -> org.example.madvik. It stays in lower

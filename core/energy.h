@@ -45,6 +45,11 @@ enum class EnergyField {
   kGoalOffset,          // calories per day added for the goal
 };
 
+// The field's role in the window definition, the `field` property by which every front end finds
+// its edit field: kWeight -> "weight", kBodyTypeFactor -> "factor", kProteinCoefficient ->
+// "coefficient", kGoalOffset -> "offset". (The wrist's field is "wrist".)
+std::string_view FieldRole(EnergyField field);
+
 inline constexpr std::size_t kEnergyLineCount = 4;
 
 // The four field texts as typed or written by the options.

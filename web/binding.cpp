@@ -77,6 +77,14 @@ std::string CoefficientField(int option) {
   return {};
 }
 
+// The `field` role of the edit field the option writes into ("factor", "coefficient",
+// "offset"), or "" for a number that is no option.
+std::string CoefficientFieldRole(int option) {
+  if (!IsOption(option)) return {};
+  return std::string(
+      madvik::FieldRole(madvik::CoefficientField(static_cast<madvik::Option>(option))));
+}
+
 std::string CoefficientText(int option, int separator) {
   if (!IsOption(option)) return {};
   return madvik::CoefficientText(static_cast<madvik::Option>(option), SeparatorOf(separator));
@@ -92,6 +100,7 @@ EMSCRIPTEN_BINDINGS(madvik) {
   emscripten::function("go", &Go);
   emscripten::function("goProportions", &GoProportions);
   emscripten::function("coefficientField", &CoefficientField);
+  emscripten::function("coefficientFieldRole", &CoefficientFieldRole);
   emscripten::function("coefficientText", &CoefficientText);
   emscripten::function("applicationTitle", &ApplicationTitle);
 }

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 
 #include "accessibility.h"
@@ -77,19 +78,12 @@ void OpenInShell(const QString& address) {
   QDesktopServices::openUrl(QUrl(address));
 }
 
-// Each enumeration's controls are listed in the order of its values and found by position.
-template <typename Enum>
-constexpr std::size_t Position(Enum value) {
-  return static_cast<std::size_t>(value);
-}
+// The roles of the typed fields in the window definition, in the order TForm1 keeps them.
+constexpr std::array<std::string_view, 5> kFieldRoles = {"wrist", "weight", "factor", "coefficient",
+                                                         "offset"};
 
-// The fields the options write into, in the order of madvik::EnergyField.
-std::array<QLineEdit*, 4> EnergyEdits() {
-  return {Form1->Edit1, Form1->Edit4, Form1->Edit3, Form1->Edit5};
-}
-
-QLineEdit* EnergyEdit(madvik::EnergyField field) {
-  return EnergyEdits()[Position(field)];
+[[noreturn]] void DefinitionLacks(const QString& what) {
+  qFatal("The window definition madvik.ui %s", qPrintable(what));
 }
 
 std::string TextOf(const QLineEdit* field) {
@@ -107,6 +101,7 @@ TForm1::TForm1(QWidget* parent)
   setFont(madvik::window::DesignedWindowFont(ScreenDotsPerInch()));
   setupUi(this);
   Form1 = this;
+  FindRoles();
   ApplyDesignedFont();
   ApplyColours();
   ApplyMenuDirection();
@@ -120,9 +115,36 @@ TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
 }
 
-std::array<QLabel*, TForm1::kResultLineCount> TForm1::ResultLabels() const {
-  return {label3,  Label4,  Label14, Label15, Label16, Label17,
-          Label18, Label19, Label6,  Label8,  Label9,  Label10};
+// The lines and fields carry their roles as dynamic properties of the window definition, so a
+// line added or a field renamed there needs no list here.
+void TForm1::FindRoles() {
+  for (QLabel* label : Canvas->findChildren<QLabel*>()) {
+    const QVariant line = label->property("resultLine");
+    if (!line.isValid()) continue;
+    const qsizetype index = line.toInt();
+    if (index < 0 || index >= qsizetype{kResultLineCount} || result_labels_[index] != nullptr) {
+      DefinitionLacks("numbers result line " + QString::number(index) + " twice or beyond 11");
+    }
+    result_labels_[index] = label;
+  }
+  for (QLineEdit* field : Canvas->findChildren<QLineEdit*>()) {
+    const auto role = field->property("field").toString().toStdString();
+    const auto found = std::find(kFieldRoles.begin(), kFieldRoles.end(), role);
+    if (found != kFieldRoles.end()) fields_[found - kFieldRoles.begin()] = field;
+  }
+  for (std::size_t i = 0; i < result_labels_.size(); ++i) {
+    if (result_labels_[i] == nullptr) DefinitionLacks("has no result line " + QString::number(i));
+  }
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (fields_[i] == nullptr) {
+      DefinitionLacks("has no field of the role " + QString::fromUtf8(kFieldRoles[i]));
+    }
+  }
+}
+
+QLineEdit* TForm1::FieldWithRole(std::string_view role) const {
+  const auto found = std::find(kFieldRoles.begin(), kFieldRoles.end(), role);
+  return found != kFieldRoles.end() ? fields_[found - kFieldRoles.begin()] : nullptr;
 }
 
 void TForm1::ApplyDesignedFont() {
@@ -257,7 +279,9 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 madvik::GoTexts TForm1::FieldTexts() const {
-  return {TextOf(Edit2), TextOf(Edit1), TextOf(Edit4), TextOf(Edit3), TextOf(Edit5)};
+  return {TextOf(FieldWithRole("wrist")), TextOf(FieldWithRole("weight")),
+          TextOf(FieldWithRole("factor")), TextOf(FieldWithRole("coefficient")),
+          TextOf(FieldWithRole("offset"))};
 }
 
 void TForm1::ShowResult(const madvik::GoResult& result) {
@@ -275,8 +299,8 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-  Edit1->clear();
-  Edit2->clear();
+  FieldWithRole("weight")->clear();
+  FieldWithRole("wrist")->clear();
   for (QLabel* line : ResultLabels()) WriteLine(line, std::string());
 }
 
@@ -299,12 +323,12 @@ void TForm1::N4Click() {
 void TForm1::Button1KeyPress(QObject* /*sender*/, QChar& key) {
   switch (key.unicode()) {
     case u'\r':
-      ShowResult(madvik::GoProportions(TextOf(Edit2), separator_));
+      ShowResult(madvik::GoProportions(TextOf(FieldWithRole("wrist")), separator_));
       return;
     case u'\b':
       return;
     case u',':
-      if (Edit1->text().contains(u',')) key = QChar();
+      if (FieldWithRole("weight")->text().contains(u',')) key = QChar();
       return;
     default:
       if (key < u'0' || key > u'9') key = QChar();
@@ -314,7 +338,7 @@ void TForm1::Button1KeyPress(QObject* /*sender*/, QChar& key) {
 
 // Each option writes its coefficient text into its field; Go reads it back from there.
 void TForm1::WriteCoefficient(madvik::Option option) {
-  EnergyEdit(madvik::CoefficientField(option))
+  FieldWithRole(madvik::FieldRole(madvik::CoefficientField(option)))
       ->setText(QString::fromStdString(madvik::CoefficientText(option, separator_)));
 }
 
@@ -355,13 +379,13 @@ void TForm1::RadioButton9Click() {
 }
 
 void TForm1::N6Click() {
-  OpenInShell(QStringLiteral("mailto:" MADVIK_MAIL_ADDRESS));
+  OpenInShell(QStringLiteral(MADVIK_MAIL_LINK));
 }
 
 void TForm1::Image1Click() {
-  OpenInShell(QStringLiteral("http://" MADVIK_SITE_HOST "/"));
+  OpenInShell(QStringLiteral(MADVIK_HOME_PAGE));
 }
 
 void TForm1::N7Click() {
-  OpenInShell(QStringLiteral("http://" MADVIK_SITE_HOST "/madvik.htm"));
+  OpenInShell(QStringLiteral(MADVIK_UPDATE_PAGE));
 }

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "decimal_separator.h"
 #include "designed_frame.h"
@@ -37,8 +38,13 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
                  madvik::window::kDesignedFrameWidth, madvik::window::kDesignedFrameHeight);
   }
 
-  // The result lines top to bottom: the proportions, then the energy lines (go.h).
-  std::array<QLabel*, kResultLineCount> ResultLabels() const;
+  // The result lines top to bottom, the proportions and then the energy lines (go.h), as their
+  // `resultLine` roles in the window definition number them.
+  std::array<QLabel*, kResultLineCount> ResultLabels() const { return result_labels_; }
+
+  // The edit field whose `field` role in the window definition is `role`: "wrist", "weight",
+  // "factor", "coefficient" or "offset" (madvik::FieldRole).
+  QLineEdit* FieldWithRole(std::string_view role) const;
 
   // The separator numbers are read and written with; the user's regional one.
   madvik::DecimalSeparator CurrentDecimalSeparator() const { return separator_; }
@@ -92,7 +98,11 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   // Writes the lines the run reached and shows its error box, if it has one.
   void ShowResult(const madvik::GoResult& result);
 
+  void FindRoles();
+
   madvik::DecimalSeparator separator_;
+  std::array<QLabel*, kResultLineCount> result_labels_{};
+  std::array<QLineEdit*, 5> fields_{};
 };
 
 // The main window, set while it exists.

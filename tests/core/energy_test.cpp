@@ -83,6 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldOrderCase{"OffsetLast", {"80", "17", "1#2", "o"}, "o"}),
     test_support::RowName());
 
+// The roles by which the front ends find the fields in the window definition.
+TEST(Energy, FieldRolesAreTheDefinitionsNames) {
+  EXPECT_EQ("weight", FieldRole(EnergyField::kWeight));
+  EXPECT_EQ("factor", FieldRole(EnergyField::kBodyTypeFactor));
+  EXPECT_EQ("coefficient", FieldRole(EnergyField::kProteinCoefficient));
+  EXPECT_EQ("offset", FieldRole(EnergyField::kGoalOffset));
+}
+
 class EnergyFailureTest : public test_support::SeparatorTableTest<EnergyFailureCase> {};
 
 TEST_P(EnergyFailureTest, StopsWithTheLinesBeforeTheFailure) {

@@ -44,4 +44,16 @@ describe("the core's calls", () => {
     });
     await page.context().close();
   });
+
+  it("name the field each option writes into by its role", async () => {
+    const page = await site.open();
+    const roles = await page.evaluate(async () => {
+      const { default: MadvikCore } = await import("./madvik.js");
+      const core = await MadvikCore();
+      return [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10].map((option) => core.coefficientFieldRole(option));
+    });
+    assert.deepEqual(roles, ["", "coefficient", "coefficient", "coefficient", "factor", "factor",
+      "factor", "offset", "offset", "offset", ""]);
+    await page.context().close();
+  });
 });

@@ -10,6 +10,12 @@ import { EVERYDAY, WRIST_15 } from "./expected_lines.mjs";
 import { choose, closeErrorBox, fieldValues, resultLines, typeInto, useSite }
   from "./page_support.mjs";
 
+// The addresses this build links to, as CMake hands them to the tests.
+const { MADVIK_MAIL_LINK: MAIL_LINK, MADVIK_HOME_PAGE: HOME_PAGE, MADVIK_UPDATE_PAGE: UPDATE_PAGE }
+  = process.env;
+assert.ok(MAIL_LINK && HOME_PAGE && UPDATE_PAGE,
+  "MADVIK_MAIL_LINK, MADVIK_HOME_PAGE and MADVIK_UPDATE_PAGE name the build's link addresses");
+
 const focusedId = (page) => page.evaluate(() => document.activeElement.id);
 
 async function enterEveryday(page) {
@@ -257,7 +263,7 @@ describe("commands and keys", () => {
     assert.equal(await page.locator("#N6").isVisible(), true);
     await page.click("#N6");
     assert.deepEqual(await page.evaluate(() => window.openedAddresses.map((o) => o.address)),
-      ["mailto:author@madvik.example.org"]);
+      [MAIL_LINK]);
     await page.context().close();
   });
 
@@ -339,12 +345,12 @@ describe("commands and keys", () => {
 
   const LINK_ROWS = [
     { tag: "Help ! writes to the author", clicks: ["#N5", "#N6"],
-      request: { address: "mailto:author@madvik.example.org", target: "_self" } },
+      request: { address: MAIL_LINK, target: "_self" } },
     { tag: "the banner opens the home page in a new tab", clicks: ["#Image1"],
-      request: { address: "http://madvik.example.org/", target: "_blank",
+      request: { address: HOME_PAGE, target: "_blank",
         features: "noopener,noreferrer" } },
     { tag: "Update opens the update page in a new tab", clicks: ["#N7"],
-      request: { address: "http://madvik.example.org/madvik.htm", target: "_blank",
+      request: { address: UPDATE_PAGE, target: "_blank",
         features: "noopener,noreferrer" } },
   ];
   for (const row of LINK_ROWS) {

@@ -32,6 +32,10 @@ class FormTest : public WindowTest {
 
   void componentsHaveTheirKindParentAndPlace_data();
   void componentsHaveTheirKindParentAndPlace();
+  void resultLinesAreFoundByTheirRole_data();
+  void resultLinesAreFoundByTheirRole();
+  void fieldsAreFoundByTheirRole_data();
+  void fieldsAreFoundByTheirRole();
   void windowOpensAtItsDesignedFrameWithItsCaption();
   void startsEmptyWithNothingCheckedAndGoFocused();
   void enterAtStartReportsTheEmptyWrist();
@@ -135,6 +139,38 @@ void FormTest::componentsHaveTheirKindParentAndPlace_data() {
   row("RadioButton7", "QRadioButton", "Panel5", QRect(8, 8, 105, 17));
   row("RadioButton8", "QRadioButton", "Panel5", QRect(120, 8, 65, 17));
   row("RadioButton9", "QRadioButton", "Panel5", QRect(208, 8, 65, 17));
+}
+
+// The window finds its lines and fields by the roles the definition gives them; these are the
+// labels and edit fields each role has always meant.
+void FormTest::resultLinesAreFoundByTheirRole_data() {
+  QTest::addColumn<int>("line");
+  const char* const names[] = {"label3",  "Label4",  "Label14", "Label15", "Label16", "Label17",
+                               "Label18", "Label19", "Label6",  "Label8",  "Label9",  "Label10"};
+  static_assert(std::size(names) == TForm1::kResultLineCount);
+  for (int line = 0; line < int{std::size(names)}; ++line) QTest::newRow(names[line]) << line;
+}
+
+void FormTest::resultLinesAreFoundByTheirRole() {
+  QFETCH(int, line);
+  QCOMPARE(form_->ResultLabels()[std::size_t(line)]->objectName(),
+           QString(QTest::currentDataTag()));
+}
+
+void FormTest::fieldsAreFoundByTheirRole_data() {
+  QTest::addColumn<QString>("role");
+  QTest::newRow("Edit2") << "wrist";
+  QTest::newRow("Edit1") << "weight";
+  QTest::newRow("Edit4") << "factor";
+  QTest::newRow("Edit3") << "coefficient";
+  QTest::newRow("Edit5") << "offset";
+}
+
+void FormTest::fieldsAreFoundByTheirRole() {
+  QFETCH(QString, role);
+  QLineEdit* const field = form_->FieldWithRole(role.toStdString());
+  QVERIFY(field != nullptr);
+  QCOMPARE(field->objectName(), QString(QTest::currentDataTag()));
 }
 
 void FormTest::componentsHaveTheirKindParentAndPlace() {
