@@ -148,20 +148,6 @@ int OptionNumber(int index) {
   return std::atoi(Definition(index).name + std::strlen("RadioButton"));
 }
 
-const char* FieldRole(madvik::EnergyField field) {
-  switch (field) {
-    case madvik::EnergyField::kWeight:
-      return "weight";
-    case madvik::EnergyField::kBodyTypeFactor:
-      return "factor";
-    case madvik::EnergyField::kProteinCoefficient:
-      return "coefficient";
-    case madvik::EnergyField::kGoalOffset:
-      return "offset";
-  }
-  return "";
-}
-
 }  // namespace
 
 TForm1::TForm1(HINSTANCE instance)
@@ -554,9 +540,9 @@ void TForm1::UpdateOptionTabStops() {
   }
 }
 
-int TForm1::FieldIndex(const char* role) const {
+int TForm1::FieldIndex(std::string_view role) const {
   for (int i = 0; i < form::kControlCount; ++i) {
-    if (std::strcmp(Definition(i).field, role) == 0) return i;
+    if (Definition(i).field == role) return i;
   }
   return -1;
 }
@@ -637,7 +623,7 @@ void TForm1::N7Click() {
 // Each option writes its coefficient text into its field; Go reads it back from there.
 void TForm1::RadioButtonClick(int number) {
   const auto option = static_cast<madvik::Option>(number);
-  const int field = FieldIndex(FieldRole(madvik::CoefficientField(option)));
+  const int field = FieldIndex(madvik::FieldRole(madvik::CoefficientField(option)));
   SetWindowTextW(Control(field),
                  madvik::windows::WideFromUtf8(madvik::CoefficientText(option, separator_)).c_str());
 }

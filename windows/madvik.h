@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "decimal_separator.h"
 #include "form_rules.h"
@@ -79,7 +80,7 @@ class TForm1 {
   void MoveFocusByArrow(HWND from, bool forward);
   void CheckOption(int index);
   void UpdateOptionTabStops();
-  int FieldIndex(const char* role) const;
+  int FieldIndex(std::string_view role) const;
   std::string FieldText(const char* role) const;
   void WriteLine(int line, const std::string& text);
   void ShowResult(const madvik::GoResult& result);
