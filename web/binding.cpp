@@ -16,7 +16,7 @@
 //     -> { lines: [12 x null], boxText: "'\u2068\u2069' is not a valid floating point value." }
 //
 // An option writes its coefficient text into the field whose role it names:
-//   coefficientField(2) -> "coefficient"      coefficientText(2, 44) -> "1,2"
+//   coefficientFieldRole(2) -> "coefficient"      coefficientText(2, 44) -> "1,2"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -61,22 +61,6 @@ bool IsOption(int number) {
   return number >= 1 && number <= madvik::kOptionCount;
 }
 
-// The role, in the window definition, of the field the option writes; empty for no option.
-std::string CoefficientField(int option) {
-  if (!IsOption(option)) return {};
-  switch (madvik::CoefficientField(static_cast<madvik::Option>(option))) {
-    case madvik::EnergyField::kWeight:
-      return "weight";
-    case madvik::EnergyField::kBodyTypeFactor:
-      return "factor";
-    case madvik::EnergyField::kProteinCoefficient:
-      return "coefficient";
-    case madvik::EnergyField::kGoalOffset:
-      return "offset";
-  }
-  return {};
-}
-
 // The `field` role of the edit field the option writes into ("factor", "coefficient",
 // "offset"), or "" for a number that is no option.
 std::string CoefficientFieldRole(int option) {
@@ -99,7 +83,6 @@ std::string ApplicationTitle(const std::string& address) {
 EMSCRIPTEN_BINDINGS(madvik) {
   emscripten::function("go", &Go);
   emscripten::function("goProportions", &GoProportions);
-  emscripten::function("coefficientField", &CoefficientField);
   emscripten::function("coefficientFieldRole", &CoefficientFieldRole);
   emscripten::function("coefficientText", &CoefficientText);
   emscripten::function("applicationTitle", &ApplicationTitle);

@@ -163,7 +163,8 @@ export class Form {
   }
 
   optionClick(number) {
-    field(this.core.coefficientField(number)).value = this.core.coefficientText(number, this.decimalSeparator());
+    const text = this.core.coefficientText(number, this.decimalSeparator());
+    field(this.core.coefficientFieldRole(number)).value = text;
   }
 
   // An option group is one tab stop: its checked option, or its first while none is checked, as

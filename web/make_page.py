@@ -11,7 +11,9 @@ apart. Every text and attribute goes through the element tree's serializer, so e
 escaped one way. The build stops when the definition contradicts itself.
 
   make_page.py --ui madvik.ui --css page.css --entry page.js --built-module madvik.js \
-               --site-host HOST --mail ADDRESS --out SITE_FOLDER
+               --mail-link mailto:ADDRESS --home-page URL --update-page URL --out SITE_FOLDER
+
+The three addresses come whole from the build settings, as the window's do.
 
 The page's modules are the entry and what it imports, followed from their import statements: each
 is copied beside the page and preloaded from its head. A module the build makes elsewhere (the
@@ -22,7 +24,12 @@ import argparse
 import pathlib
 import re
 import shutil
+import sys
 import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
+from ui_definition import (bool_prop, geometry, is_bold, number_prop, prop,  # noqa: E402
+                           tab_order_error, text_prop)
 
 # The page carries the project's licence header like every file of the project.
 # REUSE-IgnoreStart
@@ -57,41 +64,6 @@ def element(tag, attributes=None, text=None, children=(), tail=None):
 
 
 # ---- reading the definition ------------------------------------------------------------------
-
-def prop(widget, name):
-    """The value element of a widget's property, or None."""
-    for p in widget.findall("property"):
-        if p.get("name") == name:
-            return p[0] if len(p) else None
-    return None
-
-
-def text_prop(widget, name):
-    value = prop(widget, name)
-    if value is None or value.tag != "string":
-        return ""
-    return value.text or ""
-
-
-def bool_prop(widget, name):
-    value = prop(widget, name)
-    return value is not None and value.text == "true"
-
-
-def number_prop(widget, name):
-    value = prop(widget, name)
-    return None if value is None or value.tag != "number" else int(value.text)
-
-
-def geometry(widget):
-    rect = prop(widget, "geometry")
-    return tuple(int(rect.find(k).text) for k in ("x", "y", "width", "height"))
-
-
-def is_bold(widget):
-    font = prop(widget, "font")
-    return font is not None and font.findtext("bold") == "true"
-
 
 def jpeg_size(data):
     """Width and height from a JPEG's frame header (any of the start-of-frame markers)."""
@@ -141,19 +113,12 @@ def check_roles(canvas):
         raise DefinitionError(f"a field role is given twice: {fields}")
 
 
-# The kinds of control that take the focus, panels among them as on the desktop.
-FOCUS_KINDS = ("QPushButton", "QLineEdit", "QFrame", "QRadioButton")
-
-
-def check_tab_order(ui, canvas):
+def check_tab_order(ui):
     """The page's tab order is its document order, which is also the definition's stacking
     order; the page can only be the window's twin while the two orders agree."""
-    tab_order = [stop.text for stop in ui.iter("tabstop")]
-    in_document = [widget.get("name") for widget in canvas.iter("widget")
-                   if widget.get("class") in FOCUS_KINDS]
-    if tab_order != in_document:
-        raise DefinitionError("the tab order of the window definition differs from the order of "
-                              f"its controls:\n  {tab_order}\n  {in_document}")
+    error = tab_order_error(ui)
+    if error:
+        raise DefinitionError(error)
 
 
 # Static imports of a module: `import x from "./y.js";`, `import { a } from "./y.js";`,
@@ -188,16 +153,12 @@ def page_modules(entry, built_modules):
 # ---- writing the page --------------------------------------------------------------------------
 
 class Page:
-    def __init__(self, ui_path, modules, built_modules, site_host, mail):
+    def __init__(self, ui_path, modules, built_modules, links):
         self.ui_path = ui_path
         self.modules = modules
         self.built_modules = [name for name in modules if name in built_modules]
         self.ui = ElementTree.parse(ui_path).getroot()
-        self.links = {
-            "N6": f"mailto:{mail}",
-            "Image1": f"http://{site_host}/",
-            "N7": f"http://{site_host}/madvik.htm",
-        }
+        self.links = links
         self.rules = []
         self.descriptions = []
 
@@ -402,7 +363,7 @@ class Page:
 
     def body(self, window, caption):
         canvas = window.find(".//widget[@name='Canvas']")
-        check_tab_order(self.ui, canvas)
+        check_tab_order(self.ui)
         check_roles(canvas)
         _, _, width, height = geometry(window)
         _, _, canvas_width, canvas_height = geometry(canvas)
@@ -455,14 +416,16 @@ def main():
     parser.add_argument("--css", required=True, type=pathlib.Path)
     parser.add_argument("--entry", required=True, type=pathlib.Path)
     parser.add_argument("--built-module", action="append", default=[])
-    parser.add_argument("--site-host", required=True)
-    parser.add_argument("--mail", required=True)
+    parser.add_argument("--mail-link", required=True)
+    parser.add_argument("--home-page", required=True)
+    parser.add_argument("--update-page", required=True)
     parser.add_argument("--out", required=True, type=pathlib.Path)
     arguments = parser.parse_args()
     built_modules = set(arguments.built_module)
     modules, sources = page_modules(arguments.entry, built_modules)
-    Page(arguments.ui, modules, built_modules, arguments.site_host,
-         arguments.mail).write(arguments.out, arguments.css)
+    # Each address by the component that opens it: Help !, the banner, Update.
+    links = {"N6": arguments.mail_link, "Image1": arguments.home_page, "N7": arguments.update_page}
+    Page(arguments.ui, modules, built_modules, links).write(arguments.out, arguments.css)
     for name, source in sources.items():
         shutil.copyfile(source, arguments.out / name)
 

@@ -26,14 +26,19 @@ const definition = readFileSync(definitionPath, "utf8").replace(
 const scratch = mkdtempSync(path.join(tmpdir(), "madvik-page-writer-"));
 after(() => rmSync(scratch, { recursive: true, force: true }));
 
+// The addresses as the build settings hand them over; the home page's query needs escaping.
+const LINKS = { mail: "mailto:author@madvik.example.org", home: "http://madvik.example.org/?a=1&b=2",
+  update: "http://madvik.example.org/madvik.htm" };
+
 let runs = 0;
 // Writes the page from a definition text; the page's text, or what the writer said on stopping.
 function writePage(definitionText, entryModule = entry) {
   const folder = path.join(scratch, String(++runs));
   const ui = path.join(scratch, `${runs}.ui`);
   writeFileSync(ui, definitionText);
-  const run = spawnSync("python3", [writer, "--ui", ui, "--css", stylesheet, "--entry", entryModule,
-    "--built-module", "madvik.js", "--site-host", "madvik.example.org", "--mail", "author@madvik.example.org", "--out", folder],
+  const run = spawnSync("python3", [writer, "--ui", ui, "--css", stylesheet,
+    "--entry", entryModule, "--built-module", "madvik.js", "--mail-link", LINKS.mail,
+    "--home-page", LINKS.home, "--update-page", LINKS.update, "--out", folder],
   { encoding: "utf8" });
   if (run.status !== 0) return { stopped: run.stderr };
   return { page: readFileSync(path.join(folder, "index.html"), "utf8") };
@@ -68,6 +73,13 @@ describe("the page writer", () => {
   it("reads the banner's file and size from the picture the definition names", () => {
     const { page } = writePage(definition);
     assert.match(page, /<img src="banner\.jpg" alt="" width="309" height="76">/);
+  });
+
+  it("links each component to the address the build settings give it", () => {
+    const { page } = writePage(definition);
+    assert.match(page, /<a id="Image1" class="picture" href="http:\/\/madvik\.example\.org\/\?a=1&amp;b=2"/);
+    assert.match(page, /<div id="N6" [^>]*data-address="mailto:author@madvik\.example\.org">/);
+    assert.match(page, /<div id="N7" [^>]*data-address="http:\/\/madvik\.example\.org\/madvik\.htm">/);
   });
 
   it("preloads the page's modules, the core's loader first, and runs the entry", () => {
