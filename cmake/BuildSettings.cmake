@@ -18,6 +18,11 @@ set(MADVIK_MAIL_LINK "mailto:${MADVIK_MAIL_ADDRESS}")
 set(MADVIK_HOME_PAGE "http://${MADVIK_SITE_HOST}/")
 set(MADVIK_UPDATE_PAGE "http://${MADVIK_SITE_HOST}/madvik.htm")
 
+# Who makes the program, as the AppStream metainfo, the Debian package and the Windows version
+# block and installer name them.
+set(MADVIK_DEVELOPER_NAME "Orlanek" CACHE STRING
+  "Developer named in the AppStream metainfo, the packages and the Windows version block")
+
 # Desktops and software centres know an application by a reverse-DNS id; the menu entry, the
 # icons and the metainfo are all named after it. The site host read backwards gives one that
 # belongs to whoever owns the site: madvik.example.org -> org.example.madvik. It stays in lower

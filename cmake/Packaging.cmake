@@ -8,7 +8,6 @@
 
 include(GNUInstallDirs)
 
-set(MADVIK_DEVELOPER_NAME "Orlanek" CACHE STRING "Developer named in the AppStream metainfo")
 # The window's Help ! item writes to the author; the package names the same address.
 set(MADVIK_PACKAGE_MAINTAINER "${MADVIK_DEVELOPER_NAME} <${MADVIK_MAIL_ADDRESS}>" CACHE STRING
   "Maintainer field of the Debian package, as \"Name <mail address>\"")
