@@ -75,6 +75,13 @@ function(madvik_windows_resources target)
   # Static on the target itself, not only through the toolchain's initial linker flags, which a
   # CMAKE_EXE_LINKER_FLAGS given on the command line replaces; stripped, as it is shipped.
   target_link_options(${target} PRIVATE -static -s)
+  # Within the size budget: unreferenced sections go (each of the thousands of interface ids of
+  # libuuid is a section of its own, and one id would otherwise bring all 40 KB of them), and an
+  # exception that nothing catches, a bug that no handler should let through, ends the program at
+  # once through abort. The libstdc++ default would write its demangled type name to the console
+  # a GUI program does not have, and brings the demangler along: some 70 KB of the file.
+  target_link_options(${target} PRIVATE
+    -Wl,--gc-sections -Wl,--defsym,_ZN9__gnu_cxx27__verbose_terminate_handlerEv=abort)
 endfunction()
 
 # The installer of one version, built from the program as it is: VERSION is the version it gives
@@ -133,18 +140,27 @@ function(madvik_windows_release_tests target msi older_msi older_version)
 
   madvik_windows_product_code("${PROJECT_VERSION}" product_code)
   madvik_windows_product_code("${older_version}" older_product_code)
+  # Installs change a prefix, so the installer gets one of its own, made anew for every run.
+  set(msi_prefix "${CMAKE_CURRENT_BINARY_DIR}/msi-wine-prefix")
+  add_test(NAME windows_release.msi_wine_prefix
+    COMMAND sh -c "rm -rf \"$2\" && exec sh \"$0\" \"$1\" \"$2\""
+      "${PROJECT_SOURCE_DIR}/cmake/wine_prefix.sh" "${MADVIK_WINE}" "${msi_prefix}")
+  set_tests_properties(windows_release.msi_wine_prefix PROPERTIES
+    FIXTURES_SETUP msi_wine_prefix LABELS "windows_release")
+
   find_program(MADVIK_XVFB_RUN xvfb-run REQUIRED)
   add_test(NAME windows_release.msi
     COMMAND "${MADVIK_XVFB_RUN}" -a "${madvik_windows_release_tests_dir}/check_msi.sh"
-      --wine /usr/lib/wine/wine64
-      --prefix "${CMAKE_CURRENT_BINARY_DIR}/msi-wine-prefix"
+      --wine "${MADVIK_WINE}"
+      --prefix "${msi_prefix}"
       --exe "$<TARGET_FILE:${target}>"
       --starter "$<TARGET_FILE:madvik_start_from_shortcut>"
       --msi "${msi}" --version "${PROJECT_VERSION}" --product-code "${product_code}"
       --older-msi "${older_msi}" --older-version "${older_version}"
       --older-product-code "${older_product_code}"
       --publisher "${MADVIK_DEVELOPER_NAME}")
-  set_tests_properties(windows_release.msi PROPERTIES LABELS "windows_release" TIMEOUT 180)
+  set_tests_properties(windows_release.msi PROPERTIES
+    FIXTURES_REQUIRED msi_wine_prefix LABELS "windows_release" TIMEOUT 180)
 endfunction()
 
 function(madvik_add_windows_release target)

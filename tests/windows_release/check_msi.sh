@@ -10,8 +10,8 @@
 #     --msi MSI --version VERSION --product-code GUID
 #     --older-msi MSI --older-version VERSION --older-product-code GUID --publisher NAME
 #
-# Runs on a display (xvfb-run -a). The prefix is made anew each time and every Wine process in it
-# is ended on exit. Nothing reaches the home folder or a browser: Wine's menu builder (which would
+# Runs on a display (xvfb-run -a), in a prefix made just before (cmake/wine_prefix.sh); every
+# Wine process in it is ended on exit. Nothing reaches the home folder or a browser: Wine's menu builder (which would
 # write desktop entries into the home folder) and its Mono and Gecko installers are switched off.
 set -euo pipefail
 
@@ -155,14 +155,9 @@ done
 grep -qxF "ProductVersion	$version" <<<"$(msi_table "$msi" Property)" ||
   fail "$(basename "$msi") is not version $version"
 
-# --- A prefix of its own --------------------------------------------------------------------
-step "Making the Wine prefix $prefix"
-end_wine
-rm -rf "$prefix"
-"$wine" wineboot --init </dev/null >/dev/null 2>&1 || { echo "FAIL: wineboot could not make the prefix" >&2; exit 1; }
-# A virtual desktop: without it Wine waits two seconds for every window that closes.
-"$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null </dev/null
-"$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 800x600 /f >/dev/null </dev/null
+# --- A prefix of its own, made by the test fixture -----------------------------------------
+[ -d "$drive_c" ] || { echo "FAIL: no Wine prefix at $prefix" >&2; exit 1; }
+step "Nothing of Madvik in the new prefix $prefix"
 expect_nothing_installed
 
 # --- Install, start from the Start menu, remove ---------------------------------------------
