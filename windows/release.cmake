@@ -91,7 +91,6 @@ function(madvik_windows_msi target version output)
   # The one component (madvik.exe and its shortcut) keeps its code in every version.
   string(UUID component_code NAMESPACE "${MADVIK_UPGRADE_CODE}" NAME "Program component"
     TYPE SHA1 UPPER)
-  set(site "http://${MADVIK_SITE_HOST}/")
   # wixl reads only relative file names, from the folder it runs in.
   set(here "${CMAKE_CURRENT_BINARY_DIR}")
   add_custom_command(OUTPUT "${output}"
@@ -102,7 +101,8 @@ function(madvik_windows_msi target version output)
       -D "ProgramComponentGuid=${component_code}"
       -D "Manufacturer=${MADVIK_DEVELOPER_NAME}"
       -D "Description=${PROJECT_DESCRIPTION}"
-      -D "SiteAddress=${site}"
+      -D "HomePage=${MADVIK_HOME_PAGE}"
+      -D "UpdatePage=${MADVIK_UPDATE_PAGE}"
       -D "MailAddress=${MADVIK_MAIL_ADDRESS}"
       -D "ExeFile=$<PATH:RELATIVE_PATH,$<TARGET_FILE:${target}>,${here}>"
       -D "IconFile=madvik.ico"

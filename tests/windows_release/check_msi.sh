@@ -112,8 +112,10 @@ expect_installed() {
     "Publisher|$publisher"
     "UninstallString|MsiExec.exe /X{$code}"
     "NoModify|0x1"
-    "URLInfoAbout|http://*"
-    "HelpLink|http://*"
+    "URLInfoAbout|http://*/"
+    "URLUpdateInfo|http://*/madvik.htm"
+    "HelpLink|http://*/"
+    "Contact|*@*"
   )
   local fact name expected actual
   for fact in "${facts[@]}"; do
