@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -821,6 +824,107 @@ TEST_F(WindowTest, TabIntoAFieldSelectsItsText) {
   EXPECT_EQ(end, 2u);
   Type("15");
   EXPECT_EQ(Text(Field("wrist")), "15");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colours, on the pixels drawn
+
+// The colours of a rectangle of a control as drawn, each once.
+std::vector<COLORREF> DrawnColours(HWND control, const RECT& area) {
+  UpdateWindow(control);
+  std::vector<COLORREF> colours;
+  HDC dc = GetDC(control);
+  for (LONG y = area.top; y < area.bottom; ++y) {
+    for (LONG x = area.left; x < area.right; ++x) {
+      const COLORREF colour = GetPixel(dc, x, y);
+      if (std::find(colours.begin(), colours.end(), colour) == colours.end()) {
+        colours.push_back(colour);
+      }
+    }
+  }
+  ReleaseDC(control, dc);
+  return colours;
+}
+
+COLORREF DrawnAt(HWND control, int x, int y) {
+  return DrawnColours(control, RECT{x, y, x + 1, y + 1}).front();
+}
+
+bool Holds(const std::vector<COLORREF>& colours, COLORREF colour) {
+  return std::find(colours.begin(), colours.end(), colour) != colours.end();
+}
+
+// WCAG 2 contrast ratio of two colours.
+double Contrast(COLORREF a, COLORREF b) {
+  auto luminance = [](COLORREF colour) {
+    auto channel = [](int value) {
+      const double c = value / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(GetRValue(colour)) + 0.7152 * channel(GetGValue(colour)) +
+           0.0722 * channel(GetBValue(colour));
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class SystemColours {
+ public:
+  static constexpr int kElements[] = {COLOR_BTNFACE, COLOR_WINDOWTEXT, COLOR_INFOBK,
+                                      COLOR_INFOTEXT};
+  SystemColours() {
+    for (int i = 0; i < 4; ++i) saved_[i] = GetSysColor(kElements[i]);
+  }
+  ~SystemColours() { SetSysColors(4, kElements, saved_); }
+  void Set(const std::array<COLORREF, 4>& colours) { SetSysColors(4, kElements, colours.data()); }
+
+ private:
+  COLORREF saved_[4];
+};
+
+TEST_F(WindowTest, SystemColoursAreFollowedAndSilverKeepsReadableText) {
+  for (int number : {2, 5, 8}) Click(IndexOfOption(number));
+  SetText(Field("wrist"), "17");
+  SetText(Field("weight"), "80");
+  Click(form::Button1);
+  SystemColours colours;
+  // A light desktop, then a dark one: the window follows where the definition names system
+  // colours, and keeps silver with black text where it names silver.
+  const std::array<std::array<COLORREF, 4>, 2> schemes = {{
+      {RGB(0xF0, 0xF0, 0xF0), RGB(0, 0, 0), RGB(0xFF, 0xFF, 0xE1), RGB(0, 0, 0)},
+      {RGB(0x20, 0x20, 0x20), RGB(0xF0, 0xF0, 0xF0), RGB(0x30, 0x30, 0x30),
+       RGB(0xFF, 0xFF, 0xFF)},
+  }};
+  for (const auto& scheme : schemes) {
+    colours.Set(scheme);
+    Pump();
+    const COLORREF face = scheme[0];
+    const COLORREF text = scheme[1];
+    const COLORREF info = scheme[2];
+    const COLORREF info_text = scheme[3];
+    EXPECT_EQ(DrawnAt(form_->Canvas(), 250, 40), face);
+    EXPECT_EQ(DrawnAt(At(form::Panel1), 200, 140), info);
+    EXPECT_EQ(DrawnAt(At(form::Panel3), 100, 32), RGB(0xC0, 0xC0, 0xC0));
+    // Every line and caption in its text colour on its own background, at least 4.5:1.
+    struct Drawn {
+      int index;
+      COLORREF background;
+      COLORREF foreground;
+    };
+    for (const Drawn& drawn : {Drawn{IndexOfLine(0), info, info_text},
+                               Drawn{IndexOfLine(11), info, info_text},
+                               Drawn{form::Label1, face, text}, Drawn{form::Label11, face, text},
+                               Drawn{IndexOfOption(8), RGB(0xC0, 0xC0, 0xC0), RGB(0, 0, 0)}}) {
+      SCOPED_TRACE(form::kControls[drawn.index].name);
+      RECT area;
+      GetClientRect(At(drawn.index), &area);
+      const std::vector<COLORREF> seen = DrawnColours(At(drawn.index), area);
+      EXPECT_TRUE(Holds(seen, drawn.background));
+      EXPECT_TRUE(Holds(seen, drawn.foreground));
+      EXPECT_GE(Contrast(drawn.background, drawn.foreground), 4.5);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
