@@ -15,6 +15,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -24,10 +26,12 @@
 #include "madvik.h"
 #include "shell_link.h"
 #include "text.h"
+#include "window_rows.h"
 
 namespace {
 
 namespace form = madvik::windows::form;
+using namespace madvik::test_support;
 using madvik::windows::Utf8FromWide;
 using madvik::windows::WideFromUtf8;
 using madvik::windows::WindowText;
@@ -134,35 +138,6 @@ int IndexOfLine(int line) {
 
 int IndexOfOption(int number) {
   return form::RadioButton1 + (number - 1) + (number - 1) / 3;  // each group follows its panel
-}
-
-using Lines = std::array<std::string, 12>;
-
-std::string WithSeparator(std::string text, const std::string& separator) {
-  for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at)) {
-    text.replace(at, 1, separator);
-    at += separator.size();
-  }
-  return text;
-}
-
-Lines ProportionAndEnergyLines(const std::array<const char*, 8>& girths,
-                               const std::array<const char*, 4>& energy) {
-  return {std::string("At a wrist ") + girths[0] + " cm.",
-          std::string("The grasp of a breast will make about ") + girths[1] + "cm.",
-          std::string("The grasp of a biceps will make about ") + girths[2] + " cm.",
-          std::string("The grasp of a waist will make about ") + girths[3] + " cm.",
-          std::string("The grasp of a hip will make about ") + girths[4] + " cm.",
-          std::string("The grasp of hips will make about ") + girths[5] + " cm.",
-          std::string("The grasp of a neck will make about ") + girths[6] + " cm.",
-          std::string("The grasp of a forearm will make about ") + girths[7] + " cm.",
-          energy[0][0] ? std::string("Your norm of calories per day ") + energy[0] + " calories"
-                       : std::string(),
-          energy[1][0] ? std::string("Protein per day  ") + energy[1] + " gramme" : std::string(),
-          energy[2][0] ? std::string("That will make   ") + energy[2] + " calories"
-                       : std::string(),
-          energy[3][0] ? std::string("New norm of calories  ") + energy[3] + " calories"
-                       : std::string()};
 }
 
 class WindowTest : public testing::Test {
@@ -303,50 +278,49 @@ class WindowTest : public testing::Test {
 // ---------------------------------------------------------------------------------------------
 // The everyday and failure tables, in a comma and in a period user locale
 
-struct GoRow {
-  const char* tag;
-  const char* wrist;   // '#' stands for the user's separator
-  const char* weight;
-  std::array<int, 3> options;  // option numbers 1..9 checked before Go, 0 for none
-  Lines lines;                 // with '#' for the separator; empty where untouched
-  const char* box;             // the error box's text, empty where none opens
-};
-
-const std::array<const char*, 4> kNoEnergy{"", "", "", ""};
-
-const GoRow kGoRows[] = {
-    {"typical run: 17 cm, 80 kg, Active, Normally, Dump", "17", "80", {2, 5, 8},
-     ProportionAndEnergyLines({"17", "110#5", "39#78", "77#35", "58#56", "93#92", "40#88", "32#05"},
-                              {"3022", "96", "384", "2525"}),
-     ""},
-    {"a fraction typed with the user's separator", "17#5", "80", {2, 5, 8},
-     ProportionAndEnergyLines({"17#5", "113#8", "40#95", "79#63", "60#29", "96#69", "42#09",
-                               "32#99"},
-                              {"3022", "96", "384", "2525"}),
-     ""},
-    {"every field empty: the wrist is refused, no line changes", "", "", {0, 0, 0}, Lines{},
-     "'\u2068\u2069' is not a valid floating point value."},
-    {"no option chosen: proportions, then the body-type factor is refused", "17", "80", {0, 0, 0},
-     ProportionAndEnergyLines({"17", "110#5", "39#78", "77#35", "58#56", "93#92", "40#88", "32#05"},
-                              kNoEnergy),
-     "'\u2068\u2069' is not a valid floating point value."},
-    {"a letter in the wrist", "17a", "80", {2, 5, 8}, Lines{},
-     "'\u206817a\u2069' is not a valid floating point value."},
-    {"a wrist beyond the double range overflows", "1E400", "80", {2, 5, 8}, Lines{},
-     "Floating point overflow."},
-};
-
 struct GoCase {
   GoRow row;
   const wchar_t* separator;
+  std::size_t lane;       // index into kWindowSeparators
+  std::size_t row_index;  // index into kGoRows
 };
 
 std::vector<GoCase> GoCases() {
   std::vector<GoCase> cases;
-  for (const wchar_t* separator : {L",", L"."}) {
-    for (const GoRow& row : kGoRows) cases.push_back({row, separator});
+  for (std::size_t lane = 0; lane < std::size(kWindowSeparators); ++lane) {
+    const wchar_t* wide = kWindowSeparators[lane][0] == ',' ? L"," : L".";
+    for (std::size_t row = 0; row < std::size(kGoRows); ++row) {
+      cases.push_back({kGoRows[row], wide, lane, row});
+    }
   }
   return cases;
+}
+
+// What the window showed for each row, in the order of kWindowSeparators and kGoRows, written
+// for the comparison across builds once every row has run.
+std::vector<std::string>& RecordedRuns() {
+  static std::vector<std::string> runs(std::size(kWindowSeparators) * std::size(kGoRows));
+  return runs;
+}
+
+void RecordRun(const GoCase& go, const Lines& lines, const std::string& box) {
+  RecordedRuns()[go.lane * std::size(kGoRows) + go.row_index] =
+      WindowRunText(kWindowSeparators[go.lane], go.row.tag, lines, box);
+}
+
+// Written only when every row ran: a filtered run writes nothing to compare.
+void WriteRecordedRuns() {
+  const char* path = std::getenv("MADVIK_WINDOW_LINES");
+  if (path == nullptr) return;
+  std::string all;
+  for (const std::string& run : RecordedRuns()) {
+    if (run.empty()) return;
+    all += run;
+  }
+  std::FILE* file = std::fopen(path, "wb");
+  if (file == nullptr) return;
+  std::fwrite(all.data(), 1, all.size(), file);
+  std::fclose(file);
 }
 
 class GoTableTest : public WindowTest, public testing::WithParamInterface<GoCase> {};
@@ -362,13 +336,15 @@ TEST_P(GoTableTest, ShowsTheLinesAndTheBoxOfTheRow) {
   SetText(Field("weight"), WithSeparator(go.row.weight, separator));
   Lines expected;
   for (int line = 0; line < 12; ++line) expected[line] = WithSeparator(go.row.lines[line], separator);
+  std::string box_text;
   if (go.row.box[0] == '\0') {
     Click(form::Button1);
   } else {
-    const SeenBox box = ExpectBox([&] { Click(form::Button1); });
-    EXPECT_EQ(Utf8FromWide(box.text), go.row.box);
+    box_text = Utf8FromWide(ExpectBox([&] { Click(form::Button1); }).text);
+    EXPECT_EQ(box_text, go.row.box);
   }
   EXPECT_EQ(ShownLines(), expected);
+  RecordRun(GetParam(), ShownLines(), box_text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GoTableTest, testing::ValuesIn(GoCases()),
@@ -972,6 +948,7 @@ int main(int argc, char** argv) {
   wchar_t separator[8] = {};
   GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
   const int result = RUN_ALL_TESTS();
+  WriteRecordedRuns();
   SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
   CoUninitialize();
   return result;
