@@ -1,10 +1,19 @@
 # SPDX-FileCopyrightText: 2026 The Madvik developers
 # SPDX-License-Identifier: MIT
 """Reading the window definition (window/madvik.ui) for the generators that build a front end
-from it at build time: the properties of its widgets and the checks the definition must pass."""
+from it at build time (web/make_page.py, windows/make_form.py): the properties of its widgets,
+the picture it names, and the checks the definition must pass before anything is written."""
 
-# The kinds of control that take the focus, panels among them as on the desktop.
-FOCUS_KINDS = ("QPushButton", "QLineEdit", "QFrame", "QRadioButton")
+import pathlib
+import sys
+import xml.etree.ElementTree as ElementTree
+
+
+class DefinitionError(SystemExit):
+    """The window definition contradicts itself or names what is not there: nothing is written."""
+
+    def __init__(self, message):
+        super().__init__(f"{pathlib.Path(sys.argv[0]).name}: {message}")
 
 
 def prop(widget, name):
@@ -25,15 +34,13 @@ def text_prop(widget, name):
 
 def bool_prop(widget, name):
     value = prop(widget, name)
-    return value is not None and value.tag == "bool" and value.text == "true"
+    return value is not None and value.text == "true"
 
 
 def number_prop(widget, name):
     """A number property's value, or None."""
     value = prop(widget, name)
-    if value is None or value.tag != "number":
-        return None
-    return int(value.text)
+    return None if value is None or value.tag != "number" else int(value.text)
 
 
 def geometry(widget):
@@ -52,15 +59,79 @@ def canvas(ui):
     return ui.find(".//widget[@name='Canvas']")
 
 
-def tab_order_error(ui):
+def jpeg_size(data):
+    """Width and height from a JPEG's frame header (any of the start-of-frame markers)."""
+    at = 2
+    while at + 9 < len(data):
+        if data[at] != 0xFF:
+            break
+        marker = data[at + 1]
+        length = int.from_bytes(data[at + 2:at + 4], "big")
+        if 0xC0 <= marker <= 0xCF and marker not in (0xC4, 0xC8, 0xCC):
+            height = int.from_bytes(data[at + 5:at + 7], "big")
+            width = int.from_bytes(data[at + 7:at + 9], "big")
+            return width, height
+        at += 2 + length
+    raise DefinitionError("the banner picture is not a JPEG with a frame header")
+
+
+def resolve_pixmap(ui_path, ui, widget):
+    """The file a widget's pixmap names: its resource path looked up in the resource files the
+    definition includes, relative to the definition."""
+    pixmap = prop(widget, "pixmap")
+    if pixmap is None or not pixmap.text:
+        raise DefinitionError(f"{widget.get('name')} has no picture")
+    resource = pixmap.text
+    for include in ui.iter("include"):
+        qrc_path = ui_path.parent / include.get("location")
+        qrc = ElementTree.parse(qrc_path).getroot()
+        for group in qrc.iter("qresource"):
+            prefix = group.get("prefix", "/").rstrip("/")
+            for entry in group.iter("file"):
+                alias = entry.get("alias") or entry.text
+                if f":{prefix}/{alias}" == resource:
+                    return qrc_path.parent / entry.text
+    raise DefinitionError(f"{widget.get('name')}'s picture {resource} is in no resource file")
+
+
+def check_roles(canvas_widget):
+    """Each result line's place among the twelve and each field's role: every place from 0 on
+    once, every role once, so a front end can find each of them by its role alone."""
+    lines = sorted((number_prop(w, "resultLine"), w.get("name"))
+                   for w in canvas_widget.iter("widget")
+                   if number_prop(w, "resultLine") is not None)
+    if [place for place, _ in lines] != list(range(len(lines))):
+        raise DefinitionError(f"the result lines' places are not 0 to {len(lines) - 1} once "
+                              f"each: {lines}")
+    fields = [text_prop(w, "field") for w in canvas_widget.iter("widget")
+              if text_prop(w, "field")]
+    if len(set(fields)) != len(fields):
+        raise DefinitionError(f"a field role is given twice: {fields}")
+
+
+# The kinds of control that take the focus, panels among them as on the desktop.
+FOCUS_KINDS = ("QPushButton", "QLineEdit", "QFrame", "QRadioButton")
+
+
+def tab_order_error(ui, canvas_widget=None):
     """Why the definition's tab order differs from the order of its focusable controls, or None.
 
-    A front end that builds its controls in document order (a page, a Win32 form, whose tab
-    order is the order of creation) is only the window's twin while the two orders agree."""
+    A front end that makes its controls in document order (the page, whose tab order is its
+    document order; the Win32 form, whose tab order is the order of creation) is only the
+    window's twin while the two orders agree."""
+    if canvas_widget is None:
+        canvas_widget = canvas(ui)
     tab_order = [stop.text for stop in ui.iter("tabstop")]
-    in_document = [widget.get("name") for widget in canvas(ui).iter("widget")
+    in_document = [widget.get("name") for widget in canvas_widget.iter("widget")
                    if widget.get("class") in FOCUS_KINDS]
     if tab_order == in_document:
         return None
     return ("the tab order of the window definition differs from the order of its controls:\n"
             f"  {tab_order}\n  {in_document}")
+
+
+def check_tab_order(ui, canvas_widget=None):
+    """Stops the build where the tab order and the order of the controls differ."""
+    error = tab_order_error(ui, canvas_widget)
+    if error:
+        raise DefinitionError(error)

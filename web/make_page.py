@@ -28,8 +28,9 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
-from ui_definition import (bool_prop, geometry, is_bold, number_prop, prop,  # noqa: E402
-                           tab_order_error, text_prop)
+from ui_definition import (  # noqa: E402  (found through the path set just above)
+    bool_prop, check_roles, check_tab_order, geometry, is_bold, jpeg_size, number_prop, prop,
+    resolve_pixmap, text_prop)
 
 # The page carries the project's licence header like every file of the project.
 # REUSE-IgnoreStart
@@ -63,63 +64,7 @@ def element(tag, attributes=None, text=None, children=(), tail=None):
     return node
 
 
-# ---- reading the definition ------------------------------------------------------------------
-
-def jpeg_size(data):
-    """Width and height from a JPEG's frame header (any of the start-of-frame markers)."""
-    at = 2
-    while at + 9 < len(data):
-        if data[at] != 0xFF:
-            break
-        marker = data[at + 1]
-        length = int.from_bytes(data[at + 2:at + 4], "big")
-        if 0xC0 <= marker <= 0xCF and marker not in (0xC4, 0xC8, 0xCC):
-            height = int.from_bytes(data[at + 5:at + 7], "big")
-            width = int.from_bytes(data[at + 7:at + 9], "big")
-            return width, height
-        at += 2 + length
-    raise DefinitionError("the banner picture is not a JPEG with a frame header")
-
-
-def resolve_pixmap(ui_path, ui, widget):
-    """The file a widget's pixmap names: its resource path looked up in the resource files the
-    definition includes, relative to the definition."""
-    pixmap = prop(widget, "pixmap")
-    if pixmap is None or not pixmap.text:
-        raise DefinitionError(f"{widget.get('name')} has no picture")
-    resource = pixmap.text
-    for include in ui.iter("include"):
-        qrc_path = ui_path.parent / include.get("location")
-        qrc = ElementTree.parse(qrc_path).getroot()
-        for group in qrc.iter("qresource"):
-            prefix = group.get("prefix", "/").rstrip("/")
-            for entry in group.iter("file"):
-                alias = entry.get("alias") or entry.text
-                if f":{prefix}/{alias}" == resource:
-                    return qrc_path.parent / entry.text
-    raise DefinitionError(f"{widget.get('name')}'s picture {resource} is in no resource file")
-
-
-def check_roles(canvas):
-    """Each result line's place among the twelve and each field's role: every place from 0 on
-    once, every role once, so the page can find each of them by its role alone."""
-    lines = sorted((number_prop(w, "resultLine"), w.get("name")) for w in canvas.iter("widget")
-                   if number_prop(w, "resultLine") is not None)
-    if [place for place, _ in lines] != list(range(len(lines))):
-        raise DefinitionError(f"the result lines' places are not 0 to {len(lines) - 1} once "
-                              f"each: {lines}")
-    fields = [text_prop(w, "field") for w in canvas.iter("widget") if text_prop(w, "field")]
-    if len(set(fields)) != len(fields):
-        raise DefinitionError(f"a field role is given twice: {fields}")
-
-
-def check_tab_order(ui):
-    """The page's tab order is its document order, which is also the definition's stacking
-    order; the page can only be the window's twin while the two orders agree."""
-    error = tab_order_error(ui)
-    if error:
-        raise DefinitionError(error)
-
+# ---- reading the definition (tools/ui_definition.py, shared with the Win32 form's generator) --
 
 # Static imports of a module: `import x from "./y.js";`, `import { a } from "./y.js";`,
 # `import "./y.js";`. The page's modules import only modules of the site, by relative address.

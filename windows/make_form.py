@@ -9,7 +9,9 @@ per control in the order the form creates them (which is the tab order and the s
 and into a resource script fragment holding the main menu and the banner picture, so the
 Windows window cannot drift from the other front ends.
 
-  make_form.py --ui madvik.ui --banner banner.jpg --header madvik_form.h --rc madvik_menu.rc
+  make_form.py --ui madvik.ui --header madvik_form.h --rc madvik_menu.rc
+
+The banner picture is the JPEG the definition's picture names (through its resource file).
 """
 
 import argparse
@@ -43,7 +45,7 @@ BANNER_RESOURCE_ID = 101
 
 
 def fail(message):
-    raise SystemExit(f"make_form.py: {message}")
+    raise ui_def.DefinitionError(message)
 
 
 def cpp_wide(text):
@@ -103,14 +105,14 @@ class Form:
             self.add(child, index)
 
     def read(self):
-        error = ui_def.tab_order_error(self.ui)
-        if error:
-            fail(error)
-        for widget in ui_def.canvas(self.ui).findall("widget"):
+        canvas = ui_def.canvas(self.ui)
+        ui_def.check_tab_order(self.ui, canvas)
+        ui_def.check_roles(canvas)
+        for widget in canvas.findall("widget"):
             self.add(widget, -1)
         lines = sorted(row["line"] for row in self.rows if row["line"] >= 0)
         if lines != list(range(12)):
-            fail(f"the result lines must be numbered 0 to 11 once each, not {lines}")
+            fail(f"the window needs twelve result lines, not {len(lines)}")
         tab_order = [stop.text for stop in self.ui.iter("tabstop")]
         for row in self.rows:
             row["tab"] = tab_order.index(row["name"]) if row["name"] in tab_order else -1
@@ -239,14 +241,17 @@ def write_if_changed(path, text):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--ui", required=True, type=pathlib.Path)
-    parser.add_argument("--banner", required=True, type=pathlib.Path)
     parser.add_argument("--header", required=True, type=pathlib.Path)
     parser.add_argument("--rc", required=True, type=pathlib.Path)
     arguments = parser.parse_args()
-    form = Form(ElementTree.parse(arguments.ui).getroot())
+    ui = ElementTree.parse(arguments.ui).getroot()
+    form = Form(ui)
     form.read()
+    picture = ui.find(".//widget[@class='ClickableImage']")
+    banner = ui_def.resolve_pixmap(arguments.ui, ui, picture).resolve()
+    ui_def.jpeg_size(banner.read_bytes())  # stops the build where it is no JPEG
     write_if_changed(arguments.header, form.header())
-    write_if_changed(arguments.rc, form.resource(arguments.banner.resolve()))
+    write_if_changed(arguments.rc, form.resource(banner))
 
 
 if __name__ == "__main__":
