@@ -609,15 +609,15 @@ void TForm1::N4Click() {
 }
 
 void TForm1::N6Click() {
-  madvik::windows::OpenInShell(L"mailto:" MADVIK_MAIL_ADDRESS);
+  madvik::windows::OpenInShell(L"" MADVIK_MAIL_LINK);
 }
 
 void TForm1::Image1Click() {
-  madvik::windows::OpenInShell(L"http://" MADVIK_SITE_HOST "/");
+  madvik::windows::OpenInShell(L"" MADVIK_HOME_PAGE);
 }
 
 void TForm1::N7Click() {
-  madvik::windows::OpenInShell(L"http://" MADVIK_SITE_HOST "/madvik.htm");
+  madvik::windows::OpenInShell(L"" MADVIK_UPDATE_PAGE);
 }
 
 // Each option writes its coefficient text into its field; Go reads it back from there.

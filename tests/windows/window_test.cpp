@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "form_rules.h"
+#include "madvik_build_settings.h"
 #include "madvik.h"
 #include "shell_link.h"
 #include "text.h"
@@ -497,9 +498,13 @@ TEST_F(WindowTest, LinksHandTheirAddressToTheShellOwnedByTheDesktop) {
   Command(form::N7);
   Command(form::N7);
   ASSERT_EQ(requests.size(), 4u);
-  EXPECT_EQ(Utf8FromWide(requests[0].address), "mailto:author@madvik.example.org");
-  EXPECT_EQ(Utf8FromWide(requests[1].address), "http://madvik.example.org/");
-  EXPECT_EQ(Utf8FromWide(requests[2].address), "http://madvik.example.org/madvik.htm");
+  // The addresses the build was configured with: a mail, the home page, the update page.
+  EXPECT_EQ(Utf8FromWide(requests[0].address), MADVIK_MAIL_LINK);
+  EXPECT_EQ(Utf8FromWide(requests[1].address), MADVIK_HOME_PAGE);
+  EXPECT_EQ(Utf8FromWide(requests[2].address), MADVIK_UPDATE_PAGE);
+  EXPECT_EQ(Utf8FromWide(requests[3].address), MADVIK_UPDATE_PAGE);
+  EXPECT_EQ(std::string(MADVIK_MAIL_LINK).rfind("mailto:", 0), 0u);
+  EXPECT_EQ(std::string(MADVIK_UPDATE_PAGE).rfind("http://", 0), 0u);
   for (const auto& request : requests) {
     EXPECT_EQ(request.owner, GetDesktopWindow());
     EXPECT_EQ(request.operation, L"open");
