@@ -41,14 +41,16 @@ endfunction()
 
 # The icon file: the program's own 32 x 32 image in 16 colours, kept as it is, and the 256 x 256
 # rendering of the same design scaled for the shell's small and large views (16 and 24 pixels for
-# lists and title bars, 48 for Explorer's large icons, 256 stored as PNG for the largest).
+# lists and title bars, 48 for Explorer's large icons, 256 stored as PNG for the largest). The box
+# filter averages each pixel's area, which keeps the design's edges sharper than the default.
 function(madvik_windows_icon output)
   set(resources "${PROJECT_SOURCE_DIR}/resources")
   set(large "${resources}/madvik-256.png")
   add_custom_command(OUTPUT "${output}"
     COMMAND "${MADVIK_IMAGEMAGICK_CONVERT}"
       ( "${resources}/madvik.ico" -type PaletteAlpha )
-      ( "${large}" -resize 16x16 ) ( "${large}" -resize 24x24 ) ( "${large}" -resize 48x48 )
+      ( "${large}" -filter Box -resize 16x16 ) ( "${large}" -filter Box -resize 24x24 )
+      ( "${large}" -filter Box -resize 48x48 )
       "${large}" "${output}"
     DEPENDS "${resources}/madvik.ico" "${large}"
     COMMENT "Putting the icon file together"
