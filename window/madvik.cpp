@@ -121,16 +121,19 @@ void TForm1::FindRoles() {
   for (QLabel* label : Canvas->findChildren<QLabel*>()) {
     const QVariant line = label->property("resultLine");
     if (!line.isValid()) continue;
-    const qsizetype index = line.toInt();
-    if (index < 0 || index >= qsizetype{kResultLineCount} || result_labels_[index] != nullptr) {
-      DefinitionLacks("numbers result line " + QString::number(index) + " twice or beyond 11");
+    const int number = line.toInt();
+    const auto index = static_cast<std::size_t>(number);
+    if (number < 0 || index >= kResultLineCount || result_labels_[index] != nullptr) {
+      DefinitionLacks("numbers result line " + QString::number(number) + " twice or beyond 11");
     }
     result_labels_[index] = label;
   }
   for (QLineEdit* field : Canvas->findChildren<QLineEdit*>()) {
     const auto role = field->property("field").toString().toStdString();
     const auto found = std::find(kFieldRoles.begin(), kFieldRoles.end(), role);
-    if (found != kFieldRoles.end()) fields_[found - kFieldRoles.begin()] = field;
+    if (found != kFieldRoles.end()) {
+      fields_[static_cast<std::size_t>(found - kFieldRoles.begin())] = field;
+    }
   }
   for (std::size_t i = 0; i < result_labels_.size(); ++i) {
     if (result_labels_[i] == nullptr) DefinitionLacks("has no result line " + QString::number(i));
@@ -144,7 +147,8 @@ void TForm1::FindRoles() {
 
 QLineEdit* TForm1::FieldWithRole(std::string_view role) const {
   const auto found = std::find(kFieldRoles.begin(), kFieldRoles.end(), role);
-  return found != kFieldRoles.end() ? fields_[found - kFieldRoles.begin()] : nullptr;
+  return found != kFieldRoles.end() ? fields_[static_cast<std::size_t>(found - kFieldRoles.begin())]
+                                    : nullptr;
 }
 
 void TForm1::ApplyDesignedFont() {
