@@ -3,11 +3,14 @@
 
 #include "keyboard.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace madvik::window {
 namespace {
@@ -91,8 +94,31 @@ QList<QWidget*> ControlsWalkedByArrows(const QWidget* parent) {
   return controls;
 }
 
-void UpdateOptionTabStop(QRadioButton* option) {
-  option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+void UpdateTabStopOfGroup(QRadioButton* option) {
+  QList<QRadioButton*> group;
+  for (QWidget* sibling : SiblingsInTabOrder(option)) {
+    if (auto* other = qobject_cast<QRadioButton*>(sibling)) group.append(other);
+  }
+  if (group.isEmpty()) group.append(option);  // not yet in the window's focus chain
+  const bool none_checked = std::none_of(group.cbegin(), group.cend(),
+                                         [](const QRadioButton* o) { return o->isChecked(); });
+  for (QRadioButton* member : group) {
+    const bool stop = member->isChecked() || (none_checked && member == group.first());
+    member->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+void TakeKeyboardToMenuBar(QMenuBar* bar) {
+  // Qt's menu bar has no call of its own for its keyboard mode, which it enters when Alt is
+  // pressed and released alone; so F10 hands the focused control that same pair. Qt first
+  // offers a press that does not come from the keyboard to the shortcuts, as the menu bar
+  // expects of an Alt press.
+  QWidget* const focused = QApplication::focusWidget();
+  QWidget* const target = focused != nullptr ? focused : bar->window();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &release);
 }
 
 }  // namespace madvik::window

@@ -5,12 +5,14 @@
 
 // Keyboard rules of the window that Qt does not follow by itself, written the way desktop
 // dialogs behave: arrow keys walk among the controls that share a parent, Enter presses the
-// focused push button, and an option is a tab stop only while it is checked.
+// focused push button, Tab reaches an option group at its checked option (at its first while
+// none is checked), and F10 takes the keyboard to the menu bar.
 
 #include <QList>
 #include <QString>
 
 class QKeyEvent;
+class QMenuBar;
 class QRadioButton;
 class QWidget;
 
@@ -39,7 +41,14 @@ QWidget* ArrowKeyTarget(QWidget* from, bool forward);
 // panels. Edit fields keep the arrows for their caret; labels and pictures take no focus.
 QList<QWidget*> ControlsWalkedByArrows(const QWidget* parent);
 
-// Tab stops at an option only while it is checked; a click still focuses it.
-void UpdateOptionTabStop(QRadioButton* option);
+// Makes the option's group a single tab stop: its checked option, or while none is checked its
+// first in tab order, so Tab can reach a group before anything is chosen in it (Space then
+// checks the focused option). A click still focuses any of them.
+void UpdateTabStopOfGroup(QRadioButton* option);
+
+// Takes the keyboard to the menu bar, its first title highlighted, as pressing and releasing
+// Alt does; Escape gives it back to the control that had it. Bound to F10, the menu key of
+// every desktop.
+void TakeKeyboardToMenuBar(QMenuBar* bar);
 
 }  // namespace madvik::window

@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QUrl>
 #include <algorithm>
 #include <array>
@@ -187,10 +188,10 @@ void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
 }
 
 void TForm1::BindOption(QRadioButton* option, void (TForm1::*handler)()) {
-  madvik::window::UpdateOptionTabStop(option);
-  // Checking one option unchecks another: both change their tab stop, only the new one writes.
+  madvik::window::UpdateTabStopOfGroup(option);
+  // Checking one option unchecks another: the group's tab stop moves, only the new one writes.
   connect(option, &QAbstractButton::toggled, this, [this, option, handler](bool checked) {
-    madvik::window::UpdateOptionTabStop(option);
+    madvik::window::UpdateTabStopOfGroup(option);
     if (checked) RunEventHandler([this, handler] { (this->*handler)(); });
   });
 }
@@ -223,6 +224,9 @@ void TForm1::WatchKeys() {
   // Keys a field leaves unused (Up and Down, Page Down) would otherwise reach the scrolled area
   // and move it; the window scrolls by its scroll bars only.
   ScrollBox->installEventFilter(this);
+  auto* const menu_key = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menu_key, &QShortcut::activated, this,
+          [this] { madvik::window::TakeKeyboardToMenuBar(MainMenu1); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

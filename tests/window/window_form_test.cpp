@@ -387,13 +387,14 @@ void FormTest::tabVisitsTheTabStopsInOrder_data() {
   QTest::addColumn<QStringList>("checked");
   QTest::addColumn<QStringList>("stops");  // after Button1, back to Button1 at the end
   const QStringList fields = {"Edit2", "Button2", "Button3", "Edit1", "Edit3", "Edit4", "Edit5"};
-  QTest::newRow("no option checked") << QStringList() << fields;
+  QTest::newRow("no option checked: each group at its first")
+      << QStringList() << fields + QStringList({"RadioButton1", "RadioButton4", "RadioButton7"});
   QTest::newRow("one option per group")
       << QStringList({"RadioButton2", "RadioButton5", "RadioButton8"})
       << fields + QStringList({"RadioButton2", "RadioButton5", "RadioButton8"});
-  QTest::newRow("middle group passed over")
+  QTest::newRow("middle group reached at its first option")
       << QStringList({"RadioButton3", "RadioButton7"})
-      << fields + QStringList({"RadioButton3", "RadioButton7"});
+      << fields + QStringList({"RadioButton3", "RadioButton4", "RadioButton7"});
 }
 
 void FormTest::tabVisitsTheTabStopsInOrder() {
