@@ -51,7 +51,8 @@ enum class StartupShow { kNormal, kMaximized, kMinimized };
 // The request of a Windows start-up show command, as a shortcut set to "Maximized" or
 // "Minimized" makes it: only maximised (3) and minimised without activation (7) are honoured,
 // and only where the starter said it set a show command at all.
-//   (true, 3) -> kMaximized    (true, 7) -> kMinimized    (true, 6) -> kNormal    (false, 3) -> kNormal
+//   (true, 3) -> kMaximized    (true, 7) -> kMinimized    (true, 6) -> kNormal    (false, 3) ->
+//   kNormal
 StartupShow StartupShowFromCommand(bool show_command_given, int show_command);
 
 }  // namespace madvik

@@ -15,19 +15,19 @@ using madvik::FormRect;
 enum class Kind { kLabel, kPicture, kButton, kEdit, kPanel, kOption };
 
 struct Control {
-  const char* name;              // the component's name in the definition
-  int id;                        // the control id of its window
+  const char* name;  // the component's name in the definition
+  int id;            // the control id of its window
   Kind kind;
-  int parent;                    // index of its panel in kControls; -1 on the window itself
-  FormRect rect;                 // place and size at 96 dots per inch, in its parent
-  const wchar_t* caption;        // empty where it has none
+  int parent;              // index of its panel in kControls; -1 on the window itself
+  FormRect rect;           // place and size at 96 dots per inch, in its parent
+  const wchar_t* caption;  // empty where it has none
   bool bold;
   const wchar_t* accessible_name;
   const wchar_t* description;
-  bool option_group;             // a panel whose options exclude each other
-  int result_line;               // 0..11 for the twelve result lines, else -1
-  const char* field;             // "wrist", "weight", "factor", "coefficient", "offset" or ""
-  int tab_index;                 // place in the tab order, -1 where it is not a stop
+  bool option_group;  // a panel whose options exclude each other
+  int result_line;    // 0..11 for the twelve result lines, else -1
+  const char* field;  // "wrist", "weight", "factor", "coefficient", "offset" or ""
+  int tab_index;      // place in the tab order, -1 where it is not a stop
 };
 
 }  // namespace madvik::windows::form

@@ -175,7 +175,22 @@ TForm1::TForm1(HINSTANCE instance)
   const UINT dpi = GetDpiForWindow(window_);
   ApplyDotsPerInch(dpi != 0 ? static_cast<int>(dpi) : kDesignedDotsPerInch);
   UpdateOptionTabStops();
+  ApplyMenuDirection(madvik::windows::UserReadsRightToLeft());
   focus_while_inactive_ = Control(form::Button1);
+}
+
+void TForm1::ApplyMenuDirection(bool right_to_left) {
+  HMENU bar = GetMenu(window_);
+  for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof(item);
+    item.fMask = MIIM_FTYPE;
+    GetMenuItemInfoW(bar, static_cast<UINT>(i), TRUE, &item);
+    item.fType =
+        right_to_left ? (item.fType | MFT_RIGHTORDER) : (item.fType & ~UINT{MFT_RIGHTORDER});
+    SetMenuItemInfoW(bar, static_cast<UINT>(i), TRUE, &item);
+  }
+  DrawMenuBar(window_);
 }
 
 TForm1::~TForm1() {
@@ -193,10 +208,10 @@ int TForm1::ControlIndex(HWND control) const {
 }
 
 void TForm1::CreateControls() {
-  canvas_ = CreateWindowExW(WS_EX_CONTROLPARENT, madvik::windows::kSurfaceClass, L"",
-                            WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, border_, border_,
-                            form::kCanvasWidth, form::kCanvasHeight, window_, nullptr, instance_,
-                            nullptr);
+  canvas_ =
+      CreateWindowExW(WS_EX_CONTROLPARENT, madvik::windows::kSurfaceClass, L"",
+                      WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, border_, border_, form::kCanvasWidth,
+                      form::kCanvasHeight, window_, nullptr, instance_, nullptr);
   madvik::windows::SetSurfaceLook(canvas_, &madvik::windows::kCanvasLook);
   for (int i = 0; i < form::kControlCount; ++i) {
     const form::Control& control = Definition(i);
@@ -204,8 +219,8 @@ void TForm1::CreateControls() {
     HWND created = CreateWindowExW(
         ExtendedStyleFor(control.kind), ClassFor(control.kind), control.caption,
         StyleFor(control.kind), control.rect.left, control.rect.top, control.rect.width,
-        control.rect.height, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
+        control.rect.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+        instance_, nullptr);
     controls_[static_cast<std::size_t>(i)] = created;
     if (control.kind == Kind::kPanel) {
       madvik::windows::SetSurfaceLook(created, control.option_group
@@ -227,14 +242,14 @@ void TForm1::SetAccessibleNames() {
   for (int i = 0; i < form::kControlCount && SUCCEEDED(accessible_names_); ++i) {
     const form::Control& control = Definition(i);
     if (control.accessible_name[0] != L'\0') {
-      accessible_names_ = services->SetHwndPropStr(Control(i), static_cast<DWORD>(OBJID_CLIENT),
-                                                   CHILDID_SELF, PROPID_ACC_NAME,
-                                                   control.accessible_name);
+      accessible_names_ =
+          services->SetHwndPropStr(Control(i), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                   PROPID_ACC_NAME, control.accessible_name);
     }
     if (SUCCEEDED(accessible_names_) && control.description[0] != L'\0') {
-      accessible_names_ = services->SetHwndPropStr(Control(i), static_cast<DWORD>(OBJID_CLIENT),
-                                                   CHILDID_SELF, PROPID_ACC_DESCRIPTION,
-                                                   control.description);
+      accessible_names_ =
+          services->SetHwndPropStr(Control(i), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                   PROPID_ACC_DESCRIPTION, control.description);
     }
   }
   services->Release();
@@ -254,8 +269,8 @@ void TForm1::ApplyDotsPerInch(int dpi) {
   for (int i = 0; i < form::kControlCount; ++i) {
     const form::Control& control = Definition(i);
     const madvik::FormRect place = madvik::ScaledRect(control.rect, ratio, kDesignedTextHeight);
-    SendMessageW(Control(i), WM_SETFONT, reinterpret_cast<WPARAM>(control.bold ? bold_font_ : font_),
-                 FALSE);
+    SendMessageW(Control(i), WM_SETFONT,
+                 reinterpret_cast<WPARAM>(control.bold ? bold_font_ : font_), FALSE);
     SetWindowPos(Control(i), nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
@@ -298,16 +313,16 @@ void TForm1::FitOption(int index) {
     GetWindowRect(Control(other), &sibling);
     MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&sibling), 2);
     const bool same_row = sibling.top < place.bottom && sibling.bottom > place.top;
-    if (same_row && sibling.left > place.left) limit = std::min(limit, static_cast<int>(sibling.left));
+    if (same_row && sibling.left > place.left)
+      limit = std::min(limit, static_cast<int>(sibling.left));
   }
   // The box, the gap after it and the caption, as the button draws them.
   const TextSize caption = MeasureText(font_, Definition(index).caption);
   const int box = madvik::MulDivRounded(13, text_height_, kDesignedTextHeight);
   const int gap = madvik::MulDivRounded(6, text_height_, kDesignedTextHeight);
   const int hint = box + gap + caption.width;
-  const int width = madvik::OptionWidthForCaption(static_cast<int>(place.left),
-                                                  static_cast<int>(place.right - place.left),
-                                                  hint, limit);
+  const int width = madvik::OptionWidthForCaption(
+      static_cast<int>(place.left), static_cast<int>(place.right - place.left), hint, limit);
   SetWindowPos(option, nullptr, 0, 0, width, static_cast<int>(place.bottom - place.top),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -496,7 +511,8 @@ void TForm1::MoveFocusByArrow(HWND from, bool forward) {
     siblings[static_cast<std::size_t>(count++)] = i;
   }
   if (count < 2 || position < 0) return;
-  const int next = siblings[static_cast<std::size_t>((position + (forward ? 1 : count - 1)) % count)];
+  const int next =
+      siblings[static_cast<std::size_t>((position + (forward ? 1 : count - 1)) % count)];
   HWND target = Control(next);
   if (Definition(next).kind == Kind::kEdit) {
     SendMessageW(target, EM_SETSEL, 0, -1);
@@ -624,8 +640,9 @@ void TForm1::N7Click() {
 void TForm1::RadioButtonClick(int number) {
   const auto option = static_cast<madvik::Option>(number);
   const int field = FieldIndex(madvik::FieldRole(madvik::CoefficientField(option)));
-  SetWindowTextW(Control(field),
-                 madvik::windows::WideFromUtf8(madvik::CoefficientText(option, separator_)).c_str());
+  SetWindowTextW(
+      Control(field),
+      madvik::windows::WideFromUtf8(madvik::CoefficientText(option, separator_)).c_str());
 }
 
 void TForm1::OnCommand(int id, int code) {
@@ -710,6 +727,7 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETTINGCHANGE:
       if (madvik::windows::NamesRegionalSettings(lparam)) {
         separator_ = madvik::windows::UserDecimalSeparator();
+        ApplyMenuDirection(madvik::windows::UserReadsRightToLeft());
       }
       break;
     case WM_SYSCOLORCHANGE:

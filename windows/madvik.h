@@ -49,6 +49,9 @@ class TForm1 {
   // How setting the accessible names went (E_NOTIMPL where the system cannot keep them).
   HRESULT AccessibleNamesResult() const { return accessible_names_; }
 
+  // The menu bar reads right to left only where the user's language does.
+  void ApplyMenuDirection(bool right_to_left);
+
   // Handlers, named after their component and event as in the window definition.
   void Button1Click();
   void Button2Click();

@@ -4,9 +4,12 @@
 // The program entry on Windows: the window made from its definition, shown as the start asked,
 // and the message loop until it closes.
 
+// windows.h first: the other platform headers build on it.
+// clang-format off
 #include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
+// clang-format on
 
 #include "form_rules.h"
 #include "madvik.h"

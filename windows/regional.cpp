@@ -19,6 +19,13 @@ DecimalSeparator UserDecimalSeparator() {
   return madvik::SeparatorFromRegionalText(Utf8FromWide(text));
 }
 
+bool UserReadsRightToLeft() {
+  wchar_t layout[4] = {};
+  // 1 is right to left; 0, 2 (top to bottom) and 3 read left to right on a menu bar.
+  return GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_IREADINGLAYOUT, layout, 4) != 0 &&
+         layout[0] == L'1';
+}
+
 bool NamesRegionalSettings(LPARAM setting_change_lparam) {
   const auto* area = reinterpret_cast<const wchar_t*>(setting_change_lparam);
   return area != nullptr && std::wcscmp(area, L"intl") == 0;

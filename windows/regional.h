@@ -14,6 +14,9 @@ namespace madvik::windows {
 
 DecimalSeparator UserDecimalSeparator();
 
+// Whether the user's language reads right to left (Arabic, Hebrew, ...).
+bool UserReadsRightToLeft();
+
 // Whether a WM_SETTINGCHANGE names the regional settings.
 bool NamesRegionalSettings(LPARAM setting_change_lparam);
 

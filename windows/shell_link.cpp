@@ -17,8 +17,8 @@ ShellOpener& ReplacedOpener() {
 
 void OpenThroughShell(const ShellRequest& request) {
   // The result is not examined: without a program for the scheme nothing happens.
-  ShellExecuteW(request.owner, request.operation.c_str(), request.address.c_str(), nullptr,
-                nullptr, request.show_command);
+  ShellExecuteW(request.owner, request.operation.c_str(), request.address.c_str(), nullptr, nullptr,
+                request.show_command);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ const SurfaceLook kOptionPanelLook{-1, RGB(0xC0, 0xC0, 0xC0), -1, RGB(0, 0, 0), 
 namespace {
 
 const SurfaceLook& LookOf(HWND surface) {
-  const auto* look = reinterpret_cast<const SurfaceLook*>(GetWindowLongPtrW(surface, GWLP_USERDATA));
+  const auto* look =
+      reinterpret_cast<const SurfaceLook*>(GetWindowLongPtrW(surface, GWLP_USERDATA));
   return look != nullptr ? *look : kCanvasLook;
 }
 
@@ -106,8 +107,7 @@ LRESULT CALLBACK PictureProc(HWND picture, UINT message, WPARAM wparam, LPARAM l
 }  // namespace
 
 COLORREF BackgroundOf(const SurfaceLook& look) {
-  return look.system_background >= 0 ? GetSysColor(look.system_background)
-                                     : look.fixed_background;
+  return look.system_background >= 0 ? GetSysColor(look.system_background) : look.fixed_background;
 }
 
 COLORREF TextColourOf(const SurfaceLook& look) {

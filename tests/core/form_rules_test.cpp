@@ -30,7 +30,10 @@ struct ScaleRow {
 const ScaleRow kScaleRows[] = {
     {"the same text height: nothing moves", {432, 280, 75, 25}, 13, 13, {432, 280, 75, 25}},
     {"one and a half: halves round up", {8, 8, 41, 21}, 3, 2, {12, 12, 62, 32}},
-    {"text 20 high: the edge, not the height, is scaled", {0, 88, 281, 153}, 20, 13,
+    {"text 20 high: the edge, not the height, is scaled",
+     {0, 88, 281, 153},
+     20,
+     13,
      {0, 135, 432, 236}},
     {"a field no wide stays no wide", {273, 104, 0, 21}, 20, 13, {420, 160, 0, 32}},
     {"text 14 high", {296, 80, 72, 13}, 14, 13, {319, 86, 77, 14}},

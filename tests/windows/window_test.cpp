@@ -6,25 +6,28 @@
 // message loop uses. An error box is read and closed from inside its modal loop by a timer;
 // another timer fails the test and closes any box nobody expected.
 
+// windows.h first: the other platform headers build on it.
+// clang-format off
 #include <windows.h>
 #include <oleacc.h>
+// clang-format on
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "form_rules.h"
-#include "madvik_build_settings.h"
 #include "madvik.h"
+#include "madvik_build_settings.h"
 #include "shell_link.h"
 #include "text.h"
 #include "window_rows.h"
@@ -52,6 +55,7 @@ struct SeenBox {
   std::wstring text;
   HWND owner;
   bool stop_icon;
+  bool owner_enabled;  // while the box is open
 };
 
 struct BoxWatch {
@@ -78,7 +82,8 @@ HWND OpenBox() {
 }
 
 SeenBox ReadBox(HWND box) {
-  SeenBox seen{WindowText(box), L"", GetWindow(box, GW_OWNER), false};
+  HWND owner = GetWindow(box, GW_OWNER);
+  SeenBox seen{WindowText(box), L"", owner, false, IsWindowEnabled(owner) != FALSE};
   EnumChildWindows(
       box,
       [](HWND child, LPARAM out) -> BOOL {
@@ -336,7 +341,8 @@ TEST_P(GoTableTest, ShowsTheLinesAndTheBoxOfTheRow) {
   SetText(Field("wrist"), WithSeparator(go.row.wrist, separator));
   SetText(Field("weight"), WithSeparator(go.row.weight, separator));
   Lines expected;
-  for (int line = 0; line < 12; ++line) expected[line] = WithSeparator(go.row.lines[line], separator);
+  for (int line = 0; line < 12; ++line)
+    expected[line] = WithSeparator(go.row.lines[line], separator);
   std::string box_text;
   if (go.row.box[0] == '\0') {
     Click(form::Button1);
@@ -350,7 +356,8 @@ TEST_P(GoTableTest, ShowsTheLinesAndTheBoxOfTheRow) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, GoTableTest, testing::ValuesIn(GoCases()),
                          [](const testing::TestParamInfo<GoCase>& row_info) {
-                           std::string name = row_info.param.separator[0] == L',' ? "Comma_" : "Period_";
+                           std::string name =
+                               row_info.param.separator[0] == L',' ? "Comma_" : "Period_";
                            return name + std::to_string(row_info.index % std::size(kGoRows));
                          });
 
@@ -363,6 +370,8 @@ TEST_F(WindowTest, ErrorBoxIsOwnedByTheWindowCaptionedWithTheTitleAndShowsTheSto
   // The title rule on this program's file name, madvik_win32_tests.exe.
   EXPECT_EQ(Utf8FromWide(box.caption), "madvik_win32_tests");
   EXPECT_TRUE(box.stop_icon);
+  EXPECT_FALSE(box.owner_enabled) << "the window took input while its error box was open";
+  EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
   // The window goes on working: the focus is back on Go and the next Go runs.
   EXPECT_EQ(FocusedName(), "Button1");
   SetText(Field("wrist"), "17");
@@ -422,7 +431,9 @@ TEST_P(OptionTest, WritesItsCoefficientOnceAndUnchecksItsSiblings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, OptionTest, testing::ValuesIn(kOptionRows),
-                         [](const auto& row_info) { return "RadioButton" + std::to_string(row_info.param.number); });
+                         [](const auto& row_info) {
+                           return "RadioButton" + std::to_string(row_info.param.number);
+                         });
 
 struct MenuEntry {
   std::string caption;
@@ -591,7 +602,8 @@ TEST_F(WindowTest, EveryCaptionAndLineIsWhole) {
     if (control.kind != form::Kind::kOption && control.kind != form::Kind::kLabel) continue;
     SCOPED_TRACE(control.name);
     HDC dc = GetDC(At(i));
-    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(At(i), WM_GETFONT, 0, 0)));
+    HGDIOBJ before =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(At(i), WM_GETFONT, 0, 0)));
     const std::wstring text = WindowText(At(i));
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
@@ -609,8 +621,9 @@ TEST_F(WindowTest, EveryCaptionAndLineIsWhole) {
 TEST_F(WindowTest, ScrollBarsShowOnlyWhileTheControlsDoNotFit) {
   auto resize_client = [&](int width, int height) {
     RECT frame{0, 0, width, height};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(form_->Handle(), GWL_STYLE)) &
-                                   ~static_cast<DWORD>(WS_HSCROLL | WS_VSCROLL),
+    AdjustWindowRectEx(&frame,
+                       static_cast<DWORD>(GetWindowLongPtrW(form_->Handle(), GWL_STYLE)) &
+                           ~static_cast<DWORD>(WS_HSCROLL | WS_VSCROLL),
                        TRUE, 0);
     SetWindowPos(form_->Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER);
@@ -650,7 +663,8 @@ TEST_F(WindowTest, StartsEmptyWithNothingCheckedAndGoFocused) {
     EXPECT_EQ(Text(Field(role)), "") << role;
   }
   for (int number = 1; number <= 9; ++number) EXPECT_FALSE(Checked(number)) << number;
-  EXPECT_EQ(Utf8FromWide(WindowText(form_->Handle())), "  Madvik  v.3.0     The programmer Orlanek");
+  EXPECT_EQ(Utf8FromWide(WindowText(form_->Handle())),
+            "  Madvik  v.3.0     The programmer Orlanek");
   // Enter at once runs Go and reports the empty wrist.
   const SeenBox box = ExpectBox([&] { Key(VK_RETURN); });
   EXPECT_EQ(Utf8FromWide(box.text), "'\u2068\u2069' is not a valid floating point value.");
@@ -666,6 +680,39 @@ TEST_F(WindowTest, AMaximisedStartOpensMaximised) {
   GetWindowRect(At(form::Button1), &place);
   MapWindowPoints(HWND_DESKTOP, form_->Canvas(), reinterpret_cast<POINT*>(&place), 2);
   EXPECT_EQ(place.left, 432);  // maximising moves nothing
+}
+
+TEST_F(WindowTest, AMinimisedStartShowsTheWindowWithGoFocusedWhenRestored) {
+  form_.reset();
+  form_ = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
+  form_->ShowAtStart(madvik::StartupShow::kMinimized);
+  Pump();
+  EXPECT_TRUE(IsIconic(form_->Handle()));
+  ShowWindow(form_->Handle(), SW_RESTORE);
+  SetForegroundWindow(form_->Handle());
+  Pump();
+  EXPECT_FALSE(IsIconic(form_->Handle()));
+  EXPECT_EQ(FocusedName(), "Button1");
+}
+
+TEST_F(WindowTest, TheMenuBarReadsRightToLeftOnlyWhereTheLanguageDoes) {
+  auto right_to_left_items = [&] {
+    HMENU bar = GetMenu(form_->Handle());
+    int count = 0;
+    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+      MENUITEMINFOW item{};
+      item.cbSize = sizeof(item);
+      item.fMask = MIIM_FTYPE;
+      GetMenuItemInfoW(bar, static_cast<UINT>(i), TRUE, &item);
+      if ((item.fType & MFT_RIGHTORDER) != 0) ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(right_to_left_items(), 0);  // the tests' language reads left to right
+  form_->ApplyMenuDirection(true);
+  EXPECT_EQ(right_to_left_items(), 3);
+  form_->ApplyMenuDirection(false);
+  EXPECT_EQ(right_to_left_items(), 0);
 }
 
 // The tab stops in the definition's order: panels holding lines are none, and each option group
@@ -753,7 +800,7 @@ TEST_F(WindowTest, TheGoKeyHandlerLetsOnlyDigitsBackspaceAndOneCommaPass) {
     const char* weight;
     bool passes;
   };
-  const Row rows[] = {{L'7', "", true},  {L'\b', "", true}, {L',', "80", true},
+  const Row rows[] = {{L'7', "", true},     {L'\b', "", true}, {L',', "80", true},
                       {L',', "8,0", false}, {L'a', "", false}, {L'.', "", false}};
   for (const Row& row : rows) {
     SetText(Field("weight"), row.weight);
@@ -786,10 +833,9 @@ TEST_F(WindowTest, AKeyboardAloneGetsTheTwelveLinesFromAFreshWindow) {
   Key(VK_TAB);
   EXPECT_EQ(FocusedName(), "Button1");
   Key(VK_RETURN);
-  EXPECT_EQ(ShownLines(),
-            ProportionAndEnergyLines({"17", "110.5", "39.78", "77.35", "58.56", "93.92", "40.88",
-                                      "32.05"},
-                                     {"2844", "96", "384", "2347"}));
+  EXPECT_EQ(ShownLines(), ProportionAndEnergyLines(
+                              {"17", "110.5", "39.78", "77.35", "58.56", "93.92", "40.88", "32.05"},
+                              {"2844", "96", "384", "2347"}));
 }
 
 TEST_F(WindowTest, TabIntoAFieldSelectsItsText) {
@@ -874,8 +920,7 @@ TEST_F(WindowTest, SystemColoursAreFollowedAndSilverKeepsReadableText) {
   // colours, and keeps silver with black text where it names silver.
   const std::array<std::array<COLORREF, 4>, 2> schemes = {{
       {RGB(0xF0, 0xF0, 0xF0), RGB(0, 0, 0), RGB(0xFF, 0xFF, 0xE1), RGB(0, 0, 0)},
-      {RGB(0x20, 0x20, 0x20), RGB(0xF0, 0xF0, 0xF0), RGB(0x30, 0x30, 0x30),
-       RGB(0xFF, 0xFF, 0xFF)},
+      {RGB(0x20, 0x20, 0x20), RGB(0xF0, 0xF0, 0xF0), RGB(0x30, 0x30, 0x30), RGB(0xFF, 0xFF, 0xFF)},
   }};
   for (const auto& scheme : schemes) {
     colours.Set(scheme);
@@ -893,10 +938,10 @@ TEST_F(WindowTest, SystemColoursAreFollowedAndSilverKeepsReadableText) {
       COLORREF background;
       COLORREF foreground;
     };
-    for (const Drawn& drawn : {Drawn{IndexOfLine(0), info, info_text},
-                               Drawn{IndexOfLine(11), info, info_text},
-                               Drawn{form::Label1, face, text}, Drawn{form::Label11, face, text},
-                               Drawn{IndexOfOption(8), RGB(0xC0, 0xC0, 0xC0), RGB(0, 0, 0)}}) {
+    for (const Drawn& drawn :
+         {Drawn{IndexOfLine(0), info, info_text}, Drawn{IndexOfLine(11), info, info_text},
+          Drawn{form::Label1, face, text}, Drawn{form::Label11, face, text},
+          Drawn{IndexOfOption(8), RGB(0xC0, 0xC0, 0xC0), RGB(0, 0, 0)}}) {
       SCOPED_TRACE(form::kControls[drawn.index].name);
       RECT area;
       GetClientRect(At(drawn.index), &area);
