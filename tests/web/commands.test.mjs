@@ -99,13 +99,15 @@ describe("commands and keys", () => {
     await page.context().close();
   });
 
-  it("on a narrow screen the page opens at its left edge, Go focused", async () => {
+  it("on a narrow screen the page opens at its top, unscrolled, Go focused", async () => {
     const page = await site.open();
     await page.setViewportSize({ width: 360, height: 640 });
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
-    assert.deepEqual(await page.evaluate(() => [document.activeElement.id, scrollX,
-      document.documentElement.scrollWidth > innerWidth]), ["Button1", 0, true]);
+    // Go lies below the fold in one column; focusing it scrolls nothing, and nothing is wider
+    // than the screen.
+    assert.deepEqual(await page.evaluate(() => [document.activeElement.id, scrollX, scrollY,
+      document.documentElement.scrollWidth > innerWidth]), ["Button1", 0, 0, false]);
     await page.context().close();
   });
 
