@@ -11,7 +11,10 @@ apart. Every text and attribute goes through the element tree's serializer, so e
 escaped one way. The build stops when the definition contradicts itself.
 
   make_page.py --ui madvik.ui --css page.css --entry page.js --built-module madvik.js \
-               --mail-link mailto:ADDRESS --home-page URL --update-page URL --out SITE_FOLDER
+               --mail-link mailto:ADDRESS --home-page URL --update-page URL --name NAME \
+               --description TEXT --out SITE_FOLDER
+
+It also writes the web app manifest that lets a phone install the page, in the window's colours.
 
 The three addresses come whole from the build settings, as the window's do.
 
@@ -21,6 +24,7 @@ core's loader) is named with --built-module; an import of anything else stops th
 """
 
 import argparse
+import json
 import pathlib
 import re
 import shutil
@@ -40,7 +44,14 @@ SPDX_COMMENT = "\nSPDX-FileCopyrightText: 2026 The Madvik developers\nSPDX-Licen
 # Only the site's own files: the module, its WebAssembly, the stylesheet, pictures and fonts.
 CONTENT_SECURITY_POLICY = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; "
                            "connect-src 'self'; style-src 'self'; img-src 'self'; font-src 'self'; "
+                           "worker-src 'self'; manifest-src 'self'; "
                            "base-uri 'none'; form-action 'none'")
+
+# The phone's icons, as make_pictures.py draws them: file, size in pixels, purpose.
+ICONS = (("icon-192.png", 192, "any"), ("icon-512.png", 512, "any"),
+         ("icon-maskable-512.png", 512, "maskable"))
+# The measurements a user types on a phone's decimal keypad, whose Enter key says Go.
+MEASUREMENT_FIELDS = ("wrist", "weight")
 
 
 class DefinitionError(SystemExit):
@@ -97,8 +108,30 @@ def page_modules(entry, built_modules):
 
 # ---- writing the page --------------------------------------------------------------------------
 
+def look_colour(look, name):
+    """A colour the stylesheet's :root names, such as --face."""
+    found = re.search(rf"--{name}:\s*(#[0-9a-fA-F]{{6}})\s*;", look)
+    if found is None:
+        raise DefinitionError(f"page.css names no colour --{name}")
+    return found.group(1)
+
+
+def manifest(name, description, look):
+    """What a phone needs to install the page: its name, icons, how it opens, and the colours
+    of the window's title bar (the theme) and face (the background while it starts)."""
+    return {
+        "name": name, "short_name": name, "description": description, "lang": "en",
+        "start_url": ".", "scope": ".", "display": "standalone",
+        "theme_color": look_colour(look, "caption-start"),
+        "background_color": look_colour(look, "face"),
+        "icons": [{"src": file, "sizes": f"{size}x{size}", "type": "image/png",
+                   "purpose": purpose} for file, size, purpose in ICONS],
+    }
+
+
 class Page:
-    def __init__(self, ui_path, modules, built_modules, links):
+    def __init__(self, ui_path, modules, built_modules, links, description=""):
+        self.description = description
         self.ui_path = ui_path
         self.modules = modules
         self.built_modules = [name for name in modules if name in built_modules]
@@ -152,9 +185,15 @@ class Page:
         attributes = {"id": name, "class": "picture", "href": self.links[name],
                       "target": "_blank", "rel": "noopener noreferrer", "tabindex": "-1",
                       **self.accessible(widget, "")}
-        return element("a", attributes, children=[element(
-            "img", {"src": source.name, "alt": "", "width": picture_width,
-                    "height": picture_height})])
+        # Screens of two device pixels and more take the banner at twice its size, in WebP
+        # (make_pictures.py draws it from the same picture); the others the JPEG itself. It is
+        # the largest thing the page paints, so it is fetched before anything else.
+        sharp = element("source", {"type": "image/webp", "media": "(min-resolution: 1.5dppx)",
+                                   "srcset": f"{source.stem}-2x.webp 2x"})
+        fallback = element("img", {"src": source.name, "alt": "", "width": picture_width,
+                                   "height": picture_height, "fetchpriority": "high"})
+        return element("a", attributes, children=[
+            element("picture", children=[sharp, fallback])])
 
     def button(self, widget):
         name = widget.get("name")
@@ -169,9 +208,13 @@ class Page:
         x, y, width, height = geometry(widget)
         # A field narrower than its border shows no border at all, as the coefficient fields.
         self.place(f"#{name}", x, y, width, height)
+        role = text_prop(widget, "field")
+        measurement = role in MEASUREMENT_FIELDS
         return element("input", {"type": "text", "id": name,
                                  "class": "edit sliver" if width < 4 else "edit",
-                                 "data-field": text_prop(widget, "field") or None,
+                                 "data-field": role or None,
+                                 "inputmode": "decimal" if measurement else None,
+                                 "enterkeyhint": "go" if measurement else None,
                                  "autocomplete": "off", "spellcheck": "false",
                                  **self.accessible(widget, "")})
 
@@ -268,7 +311,11 @@ class Page:
             element("meta", {"name": "viewport", "content": "width=device-width, initial-scale=1"},
                     tail=line),
             element("title", text=caption.strip(), tail=line),
+            element("meta", {"name": "description", "content": self.description}, tail=line),
+            element("meta", {"name": "theme-color", "content": look_colour(look, "caption-start")},
+                    tail=line),
             element("link", {"rel": "icon", "href": "madvik.png"}, tail=line),
+            element("link", {"rel": "manifest", "href": "manifest.webmanifest"}, tail=line),
             element("link", {"rel": "stylesheet", "href": "madvik.css"}, tail=line),
             # All fetched at once, before the parser reaches the modules and the layout reaches
             # the text that need them: no module waits for the one importing it to arrive. The
@@ -339,7 +386,7 @@ class Page:
             self.error_box(),
         ], tail=line)
 
-    def write(self, out_dir, css_path):
+    def write(self, out_dir, css_path, name):
         window = self.ui.find("widget")
         caption = text_prop(window, "windowTitle")
         look = css_path.read_text(encoding="utf-8")
@@ -353,6 +400,8 @@ class Page:
         geometry_rules = ("\n/* Places and sizes of the window definition, in CSS pixels. */\n"
                           + "\n".join(self.rules) + "\n")
         (out_dir / "madvik.css").write_text(look + geometry_rules, encoding="utf-8")
+        (out_dir / "manifest.webmanifest").write_text(
+            json.dumps(manifest(name, self.description, look), indent=2) + "\n", encoding="utf-8")
 
 
 def main():
@@ -364,13 +413,16 @@ def main():
     parser.add_argument("--mail-link", required=True)
     parser.add_argument("--home-page", required=True)
     parser.add_argument("--update-page", required=True)
+    parser.add_argument("--name", required=True)
+    parser.add_argument("--description", required=True)
     parser.add_argument("--out", required=True, type=pathlib.Path)
     arguments = parser.parse_args()
     built_modules = set(arguments.built_module)
     modules, sources = page_modules(arguments.entry, built_modules)
     # Each address by the component that opens it: Help !, the banner, Update.
     links = {"N6": arguments.mail_link, "Image1": arguments.home_page, "N7": arguments.update_page}
-    Page(arguments.ui, modules, built_modules, links).write(arguments.out, arguments.css)
+    Page(arguments.ui, modules, built_modules, links, arguments.description).write(
+        arguments.out, arguments.css, arguments.name)
     for name, source in sources.items():
         shutil.copyfile(source, arguments.out / name)
 

@@ -13,6 +13,7 @@
 
 import MadvikCore from "./madvik.js";
 import { Form } from "./form.js";
+import { connectPhone } from "./phone.js";
 
 const byId = (id) => document.getElementById(id);
 
@@ -33,6 +34,7 @@ function showStartFailure(error) {
 MadvikCore().then((core) => {
   const form = new Form(core, core.applicationTitle(PROGRAM_FILE.pathname));
   form.start();
+  connectPhone();
   byId("StartNote").remove();
   document.documentElement.dataset.state = "ready";
   // From here a Go is answered; the mark tells how long a visit waits for that.

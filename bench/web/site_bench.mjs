@@ -14,8 +14,9 @@ import { readFile, readdir } from "node:fs/promises";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 import { EVERYDAY } from "../../tests/web/expected_lines.mjs";
-import { RESULT_LINES, goTheMomentThePageIsReady, launchBrowser, serveSite, siteFolder }
-  from "../../tests/web/site_browser.mjs";
+import { chromium } from "playwright-core";
+import { CHROMIUM_ARGS, RESULT_LINES, findChromium, goTheMomentThePageIsReady, serveSite,
+  siteFolder } from "../../tests/web/site_server.mjs";
 
 const visits = Number(process.argv[2] ?? 20);
 const goes = Number(process.argv[3] ?? 2000);
@@ -89,7 +90,8 @@ const report = (what, value, unit, budget) =>
     ` ${(value / budget).toFixed(3)} of the budget of ${budget} ${unit}`);
 
 const site = await serveSite(siteFolder());
-const browser = await launchBrowser();
+const browser = await chromium.launch({ executablePath: await findChromium(), headless: true,
+  args: CHROMIUM_ARGS });
 try {
   console.log(`Chromium ${browser.version()}, ${visits} first visits, ${goes} Go presses`);
   report("whole site, gzipped", (await gzippedSiteBytes(siteFolder())) / 1000, "KB", 150);

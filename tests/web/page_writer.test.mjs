@@ -38,7 +38,8 @@ function writePage(definitionText, entryModule = entry) {
   writeFileSync(ui, definitionText);
   const run = spawnSync("python3", [writer, "--ui", ui, "--css", stylesheet,
     "--entry", entryModule, "--built-module", "madvik.js", "--mail-link", LINKS.mail,
-    "--home-page", LINKS.home, "--update-page", LINKS.update, "--out", folder],
+    "--home-page", LINKS.home, "--update-page", LINKS.update,
+    "--name", "Madvik", "--description", "A calculator", "--out", folder],
   { encoding: "utf8" });
   if (run.status !== 0) return { stopped: run.stderr };
   return { page: readFileSync(path.join(folder, "index.html"), "utf8") };
@@ -72,7 +73,10 @@ describe("the page writer", () => {
 
   it("reads the banner's file and size from the picture the definition names", () => {
     const { page } = writePage(definition);
-    assert.match(page, /<img src="banner\.jpg" alt="" width="309" height="76">/);
+    // A dense screen takes the same picture at twice its size, in WebP.
+    assert.match(page, new RegExp('<picture><source type="image/webp" media="\\(min-resolution: ' +
+      '1\\.5dppx\\)" srcset="banner-2x\\.webp 2x"><img src="banner\\.jpg" alt="" width="309" ' +
+      'height="76"'));
   });
 
   it("links each component to the address the build settings give it", () => {
@@ -87,7 +91,7 @@ describe("the page writer", () => {
     const preloads = [...page.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((m) => m[1]);
     assert.equal(preloads[0], "madvik.js");
     assert.deepEqual(preloads.slice(1).sort(), ["browser_locale.js", "error_box.js", "form.js",
-      "keys.js", "menu_bar.js", "page.js"]);
+      "keys.js", "menu_bar.js", "page.js", "phone.js"]);
     assert.match(page, /<script type="module" src="page\.js"><\/script>/);
   });
 

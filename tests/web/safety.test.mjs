@@ -84,6 +84,10 @@ describe("screen readers and safety", () => {
     const policy = html.match(/http-equiv="Content-Security-Policy" content="([^"]*)"/)[1];
     const sources = policy.split(";").flatMap((directive) => directive.trim().split(/\s+/).slice(1));
     assert.deepEqual([...new Set(sources)].sort(), ["'none'", "'self'", "'wasm-unsafe-eval'"]);
+    // The service worker and the manifest, too, come from the site alone.
+    for (const directive of ["worker-src 'self'", "manifest-src 'self'"]) {
+      assert.ok(policy.split(";").map((part) => part.trim()).includes(directive), directive);
+    }
     // No script or style is written into the page itself.
     assert.doesNotMatch(html, /<script(?![^>]*\bsrc=)[^>]*>/);
     assert.doesNotMatch(html, /\sstyle=|<style|\son[a-z]+=/i);
@@ -105,9 +109,10 @@ describe("screen readers and safety", () => {
 
   it("the site folder holds the page's own files and nothing else", async () => {
     const files = (await readdir(siteFolder(), { recursive: true })).sort();
-    assert.deepEqual(files, ["banner.jpg", "browser_locale.js", "error_box.js", "fonts",
-      "fonts/DejaVuSansCondensed-Bold.woff2", "fonts/DejaVuSansCondensed.woff2", "form.js",
-      "index.html", "keys.js", "madvik.css", "madvik.js", "madvik.png", "madvik.wasm",
-      "menu_bar.js", "page.js"]);
+    assert.deepEqual(files, ["banner-2x.webp", "banner.jpg", "browser_locale.js", "error_box.js",
+      "fonts", "fonts/DejaVuSansCondensed-Bold.woff2", "fonts/DejaVuSansCondensed.woff2",
+      "form.js", "icon-192.png", "icon-512.png", "icon-maskable-512.png", "index.html", "keys.js",
+      "madvik.css", "madvik.js", "madvik.png", "madvik.wasm", "manifest.webmanifest",
+      "menu_bar.js", "page.js", "phone.js", "service_worker.js"]);
   });
 });

@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// The site served from its folder on 127.0.0.1, and where Debian's chromium is and how it is run,
+// for the browser tests and the web benchmarks. Nothing here needs a package from npm, so the
+// benchmarks share it while driving chromium with their own install. No browser is downloaded:
+// chromium is found on PATH (or named by MADVIK_CHROMIUM).
+
+import { createServer } from "node:http";
+import { readFile, access } from "node:fs/promises";
+import { constants } from "node:fs";
+import path from "node:path";
+import { gzipSync } from "node:zlib";
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".wasm": "application/wasm",
+  ".jpg": "image/jpeg",
+  ".png": "image/png",
+  ".webp": "image/webp",
+  ".webmanifest": "application/manifest+json",
+  ".woff2": "font/woff2",
+};
+
+// The twelve result lines, top to bottom: eight proportions, then four energy lines.
+export const RESULT_LINES = ["label3", "Label4", "Label14", "Label15", "Label16", "Label17",
+  "Label18", "Label19", "Label6", "Label8", "Label9", "Label10"];
+
+export function siteFolder() {
+  const folder = process.env.MADVIK_SITE_DIR;
+  if (!folder) throw new Error("MADVIK_SITE_DIR names no site folder");
+  return path.resolve(folder);
+}
+
+// The flags every run of chromium gets: headless, with the background services off that would
+// otherwise knock on a closed network.
+export const CHROMIUM_ARGS = ["--disable-gpu", "--disable-quic", "--no-first-run",
+  "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+
+// What a static host sends compressed to a browser that accepts gzip.
+const COMPRESSED = new Set([".html", ".css", ".js", ".wasm", ".webmanifest"]);
+
+// Serves the folder's files and nothing else; the requests are counted for the tests.
+// switchTo(folder) serves another build from the same address, as a host does after an update.
+// With compress, text and WebAssembly go out gzipped, as a host on the internet sends them.
+export async function serveSite(firstFolder = siteFolder(), { compress = false } = {}) {
+  const requests = [];
+  let folder = path.resolve(firstFolder);
+  const server = createServer(async (request, response) => {
+    const url = new URL(request.url, "http://127.0.0.1");
+    requests.push(url.pathname);
+    const relative = url.pathname === "/" ? "index.html" : decodeURIComponent(url.pathname).slice(1);
+    const file = path.resolve(folder, relative);
+    if (!file.startsWith(folder + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      const headers = {
+        "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream",
+        "Cache-Control": "no-store",
+      };
+      const gzip = compress && COMPRESSED.has(path.extname(file)) &&
+        /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
+      if (gzip) headers["Content-Encoding"] = "gzip";
+      response.writeHead(200, headers);
+      response.end(gzip ? gzipSync(body, { level: 9 }) : body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const { port } = server.address();
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    requests,
+    switchTo: (next) => {
+      folder = path.resolve(next);
+    },
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
+  };
+}
+
+async function isExecutable(file) {
+  try {
+    await access(file, constants.X_OK);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+export async function findChromium() {
+  if (process.env.MADVIK_CHROMIUM) return process.env.MADVIK_CHROMIUM;
+  for (const folder of (process.env.PATH ?? "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser"]) {
+      const candidate = path.join(folder, name);
+      if (await isExecutable(candidate)) return candidate;
+    }
+  }
+  throw new Error("no chromium on PATH (Debian package chromium); MADVIK_CHROMIUM may name one");
+}
+
+// An init script for a page context: the moment the page says it is ready, it types the everyday
+// inputs (wrist 17, weight 80, Active, Normally, Dump) straight into the controls and presses Go,
+// then keeps the twelve lines as window.linesAtReady and marks "first-go-answered". Passed to
+// addInitScript with RESULT_LINES, so it must use nothing from outside itself.
+export function goTheMomentThePageIsReady(lineIds) {
+  new MutationObserver((changes, observer) => {
+    if (document.documentElement.dataset.state !== "ready") return;
+    observer.disconnect();
+    document.getElementById("Edit2").value = "17";
+    document.getElementById("Edit1").value = "80";
+    for (const option of ["RadioButton2", "RadioButton5", "RadioButton8"]) {
+      document.getElementById(option).click();
+    }
+    document.getElementById("Button1").click();
+    window.linesAtReady = lineIds.map((id) => document.getElementById(id).textContent);
+    performance.mark("first-go-answered");
+  }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-state"] });
+}
