@@ -6,37 +6,21 @@
 
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { EVERYDAY, WRIST_15, energyLines, proportionLines } from "./expected_lines.mjs";
+import { caseTable } from "./cases.mjs";
+import { EVERYDAY, energyLines } from "./expected_lines.mjs";
 import { LOCALE_SEPARATORS, RESULT_LINES, choose, closeErrorBox, fieldValues, resultLines,
   typeInto, useSite, withSeparator } from "./page_support.mjs";
 import { goTheMomentThePageIsReady } from "./site_browser.mjs";
 
-const ACTIVE_NORMALLY_DUMP = ["RadioButton2", "RadioButton5", "RadioButton8"];
-
-// wrist and weight are written with a comma, as the lines are.
-const ROWS = [
-  { tag: "17 and 80, active, normally, dump", wrist: "17", weight: "80",
-    options: ACTIVE_NORMALLY_DUMP, lines: EVERYDAY },
-  { tag: "17,5 and 72,5", wrist: "17,5", weight: "72,5", options: ACTIVE_NORMALLY_DUMP,
-    lines: [...proportionLines("17,5", "113,8", "40,95", "79,63", "60,29", "96,69", "42,09",
-      "32,99"), ...energyLines("2739", "87", "348", "2242")] },
-  { tag: "15 and 60, sportsman, difficultly, type", wrist: "15", weight: "60",
-    options: ["RadioButton3", "RadioButton6", "RadioButton9"],
-    lines: [...WRIST_15, ...energyLines("2400", "102", "408", "2714")] },
-  // Needs the extended precision of the core: in doubles the waist would print 86 and the
-  // protein 130.
-  { tag: "18,9 and 76,5, sportsman, normally, dump", wrist: "18,9", weight: "76,5",
-    options: ["RadioButton3", "RadioButton5", "RadioButton8"],
-    lines: [...proportionLines("18,9", "122,8", "44,23", "85,99", "65,11", "104,4", "45,45",
-      "35,63"), ...energyLines("2890", "130,1", "520,2", "2393")] },
-  { tag: "sedentary, easily, fast", wrist: "15", weight: "80",
-    options: ["RadioButton1", "RadioButton4", "RadioButton7"],
-    lines: [...WRIST_15, ...energyLines("2844", "64", "256", "1859")] },
-];
+// The rows and the regions the desktop window's tests run, from the shared table; wrist, weight
+// and lines are written with a comma.
+const { regions, rows: ROWS } = caseTable("everyday.json");
+const LANGUAGE_SEPARATORS = Object.fromEntries(regions.filter((region) => region.browserLanguage)
+  .map((region) => [region.browserLanguage, region.separator]));
 
 describe("everyday use", () => {
   const site = useSite();
-  for (const [locale, separator] of Object.entries(LOCALE_SEPARATORS)) {
+  for (const [locale, separator] of Object.entries(LANGUAGE_SEPARATORS)) {
     for (const row of ROWS) {
       it(`${locale}: ${row.tag}`, async () => {
         const page = await site.open(locale);

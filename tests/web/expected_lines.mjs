@@ -2,24 +2,19 @@
 // SPDX-License-Identifier: MIT
 
 // The lines the desktop window's tables expect, written with a comma; each locale's separator
-// replaces it.
+// replaces it. They come from the shared tables of cases (tests/cases).
 
-export function proportionLines(wrist, chest, biceps, waist, hip, hips, neck, forearm) {
-  return [`At a wrist ${wrist} cm.`, `The grasp of a breast will make about ${chest}cm.`,
-    `The grasp of a biceps will make about ${biceps} cm.`,
-    `The grasp of a waist will make about ${waist} cm.`,
-    `The grasp of a hip will make about ${hip} cm.`, `The grasp of hips will make about ${hips} cm.`,
-    `The grasp of a neck will make about ${neck} cm.`,
-    `The grasp of a forearm will make about ${forearm} cm.`];
-}
+import { caseTable } from "./cases.mjs";
 
 export function energyLines(norm, protein, energy, goal) {
   return [`Your norm of calories per day ${norm} calories`, `Protein per day  ${protein} gramme`,
     `That will make   ${energy} calories`, `New norm of calories  ${goal} calories`];
 }
 
-export const WRIST_17 = proportionLines("17", "110,5", "39,78", "77,35", "58,56", "93,92",
-  "40,88", "32,05");
-export const WRIST_15 = proportionLines("15", "97,5", "35,1", "68,25", "51,67", "82,88", "36,08",
-  "28,27");
-export const EVERYDAY = [...WRIST_17, ...energyLines("3022", "96", "384", "2525")];
+const everydayRows = caseTable("everyday.json").rows;
+const linesOf = (tag) => everydayRows.find((row) => row.tag === tag).lines;
+
+// A wrist of 17 and 80 kg with Active, Normally and Dump: the run the failures start from.
+export const EVERYDAY = caseTable("failures.json").before.lines;
+export const WRIST_17 = EVERYDAY.slice(0, 8);
+export const WRIST_15 = linesOf("15 and 60, sportsman, difficultly, type").slice(0, 8);

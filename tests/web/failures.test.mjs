@@ -7,51 +7,29 @@
 
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { EVERYDAY, WRIST_15, energyLines } from "./expected_lines.mjs";
+import { caseTable } from "./cases.mjs";
+import { EVERYDAY } from "./expected_lines.mjs";
 import { choose, closeErrorBox, resultLines, typeInto, useSite } from "./page_support.mjs";
 
 // The typed text is quoted between U+2068 FIRST STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE.
 const notANumber = (text) => `'\u2068${text}\u2069' is not a valid floating point value.`;
-const KEPT_ENERGY = EVERYDAY.slice(8);
-const OVERFLOW = "Floating point overflow.";
 
-// Fields in the order wrist, weight, coefficient, factor, offset; comma separator (de-DE).
-const ROWS = [
-  { tag: "empty wrist", fields: ["", "80", "1,2", "17", "-497"], message: notANumber(""),
-    lines: EVERYDAY },
-  { tag: "letters", fields: ["abc", "80", "1,2", "17", "-497"], message: notANumber("abc"),
-    lines: EVERYDAY },
-  { tag: "the other separator", fields: ["17.5", "80", "1,2", "17", "-497"],
-    message: notANumber("17.5"), lines: EVERYDAY },
-  // Typed markup is shown as the characters typed, never read as HTML.
-  { tag: "markup", fields: ["<img src=x onerror=alert(1)>", "80", "1,2", "17", "-497"],
-    message: notANumber("<img src=x onerror=alert(1)>"), lines: EVERYDAY },
-  { tag: "arabic-indic digits", fields: ["\u0661\u0667", "80", "1,2", "17", "-497"],
-    message: notANumber("\u0661\u0667"), lines: EVERYDAY },
-  { tag: "wrist overflows", fields: ["1E400", "80", "1,2", "17", "-497"], message: OVERFLOW,
-    lines: EVERYDAY },
-  { tag: "chest overflows", fields: ["1E308", "80", "1,2", "17", "-497"], message: OVERFLOW,
-    lines: EVERYDAY },
-  { tag: "empty weight", fields: ["15", "", "1,2", "17", "-497"], message: notANumber(""),
-    lines: [...WRIST_15, ...KEPT_ENERGY] },
-  { tag: "no body type", fields: ["15", "60", "1,2", "", "-497"], message: notANumber(""),
-    lines: [...WRIST_15, ...KEPT_ENERGY] },
-  { tag: "coefficient with a period", fields: ["15", "60", "1.7", "18", "314"],
-    message: notANumber("1.7"),
-    lines: [...WRIST_15, energyLines("2400", "", "", "")[0], ...KEPT_ENERGY.slice(1)] },
-  { tag: "protein overflows", fields: ["15", "1E300", "1E10", "18", "314"], message: OVERFLOW,
-    lines: [...WRIST_15, energyLines("4E301", "", "", "")[0], ...KEPT_ENERGY.slice(1)] },
-  { tag: "bad offset", fields: ["15", "60", "1,7", "18", "+"], message: notANumber("+"),
-    lines: [...WRIST_15, ...energyLines("2400", "102", "408", "").slice(0, 3),
-      KEPT_ENERGY[3]] },
-];
+// The failure rows the desktop window's tests run, from the shared table: fields by role, the
+// box text, and the lines after it, null where a line keeps its text from the run before.
+const { before: BEFORE, again: AGAIN, rows: ROWS } = caseTable("failures.json");
+const linesAfter = (row) => row.lines.map((line, index) => line ?? BEFORE.lines[index]);
 
-const FIELDS = ["Edit2", "Edit1", "Edit3", "Edit4", "Edit5"];
+async function typeIntoRoles(page, fields) {
+  for (const [role, text] of Object.entries(fields)) {
+    const id = await page.evaluate((name) => document.querySelector(`[data-field="${name}"]`).id,
+      role);
+    await typeInto(page, id, text);
+  }
+}
 
 async function enterEveryday(page) {
-  await typeInto(page, "Edit2", "17");
-  await typeInto(page, "Edit1", "80");
-  for (const option of ["RadioButton2", "RadioButton5", "RadioButton8"]) await choose(page, option);
+  await typeIntoRoles(page, { wrist: BEFORE.wrist, weight: BEFORE.weight });
+  for (const option of BEFORE.options) await choose(page, option);
 }
 
 describe("failures", () => {
@@ -61,27 +39,25 @@ describe("failures", () => {
       const page = await site.open("de-DE");
       await enterEveryday(page);
       await page.click("#Button1");
-      assert.deepEqual(await resultLines(page), EVERYDAY);
+      assert.deepEqual(await resultLines(page), BEFORE.lines);
 
-      for (const [index, id] of FIELDS.entries()) await typeInto(page, id, row.fields[index]);
+      await typeIntoRoles(page, row.fields);
       await page.focus("#Button1");
       await page.keyboard.press("Enter");
       const box = await closeErrorBox(page);
-      assert.deepEqual(box, { caption: "madvik", text: row.message, modal: true, stopIcon: true,
+      assert.deepEqual(box, { caption: "madvik", text: row.boxText, modal: true, stopIcon: true,
         buttons: ["OK"], focused: "ErrorBox-OK" });
-      assert.deepEqual(await resultLines(page), row.lines);
+      assert.deepEqual(await resultLines(page), linesAfter(row));
       // Closed, the box gives the focus back to Go, and nothing of the text became markup.
       assert.equal(await page.evaluate(() => document.activeElement.id), "Button1");
       assert.equal(await page.locator("#ErrorBox img, #Canvas img:not(#Image1 img)").count(), 0);
       assert.deepEqual(await page.evaluate(() => window.policyViolations), []);
 
       // The page goes on working.
-      for (const [index, text] of ["17", "80", "1,2", "17", "-497"].entries()) {
-        await typeInto(page, FIELDS[index], text);
-      }
+      await typeIntoRoles(page, AGAIN);
       await page.click("#Button1");
       assert.equal(await closeErrorBox(page), null);
-      assert.deepEqual(await resultLines(page), EVERYDAY);
+      assert.deepEqual(await resultLines(page), BEFORE.lines);
       await page.context().close();
     });
   }

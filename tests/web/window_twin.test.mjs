@@ -8,6 +8,7 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, it } from "node:test";
+import { caseTable } from "./cases.mjs";
 import { choose, resultLines, typeInto, useSite } from "./page_support.mjs";
 
 // The controls of the window definition with their geometry and texts, read straight from the
@@ -130,40 +131,10 @@ describe("the page is the window's twin", () => {
     });
   }
 
-  // The desktop window's accessibility table, row for row.
-  const ACCESSIBLE_ROWS = [
-    ["Edit2", "textbox", "Wrist circumference in centimetres",
-      "Measured around the wrist; the body proportions are worked out from it"],
-    ["Edit1", "textbox", "Body weight in kilograms",
-      "The daily calories and protein are worked out from it"],
-    ["Edit3", "textbox", "Protein per kilogram of body weight",
-      "Grams of protein per kilogram a day; the way of life option fills it in"],
-    ["Edit4", "textbox", "Calories per pound of body weight",
-      "Calories a day per pound for the body type; the body type option fills it in"],
-    ["Edit5", "textbox", "Calories added for the goal",
-      "Calories a day added to the daily norm, less than zero to lose weight; the goal option " +
-      "fills it in"],
-    ["Button1", "button", "Go", "Works out the body proportions and the daily calories and protein"],
-    ["Button2", "button", "Clear", "Empties the wrist and weight fields and every result line"],
-    ["Button3", "button", "Exit", "Closes the program"],
-    ["RadioButton1", "radio", "Sedentary", "Way of life"],
-    ["RadioButton2", "radio", "Active", "Way of life"],
-    ["RadioButton3", "radio", "Sportsman", "Way of life"],
-    ["RadioButton4", "radio", "Easily", "Body type"],
-    ["RadioButton5", "radio", "Normally", "Body type"],
-    ["RadioButton6", "radio", "Difficultly", "Body type"],
-    ["RadioButton7", "radio", "Is fast to dump", "Goal"],
-    ["RadioButton8", "radio", "Dump", "Goal"],
-    ["RadioButton9", "radio", "Type", "Goal"],
-    ["Panel3", "radiogroup", "Your way of life", ""],
-    ["Panel4", "radiogroup", "As type weight", ""],
-    ["Panel5", "radiogroup", "That want to achieve", ""],
-    ["Image1", "link", "Madvik home page",
-      "Banner picture; activating it opens the program's web site in the browser"],
-    ["MainMenu1", "menubar", "Main menu", ""],
-    ["N1", "menuitem", "Menu", ""],
-    ["N7", "menuitemcheckbox", "Update", ""],
-  ];
+  // The desktop window's accessibility table, row for row, with the page's roles.
+  const ACCESSIBLE_ROWS = caseTable("accessible_names.json").rows
+    .filter((row) => row.ariaRole !== undefined)
+    .map((row) => [row.control, row.ariaRole, row.name, row.description]);
   it("accessible names and descriptions as the desktop window's", async () => {
     const page = await site.open();
     const session = await page.context().newCDPSession(page);

@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 #include <QDesktopServices>
+#include <QJsonArray>
+#include <QMetaEnum>
 #include <QTest>
 #include <QUrl>
 
@@ -39,55 +41,24 @@ QAccessibleInterface* AccessibilityTest::Accessible(const QString& widget_name) 
   return widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
 }
 
+// The rows the page's twin test checks too, each with the role Qt's accessibility gives it.
 void AccessibilityTest::controlsAnnounceNameRoleAndDescription_data() {
   QTest::addColumn<QString>("widget");
   QTest::addColumn<QAccessible::Role>("role");
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("description");
   QTest::addColumn<QString>("shown");  // the visible text, which must stay as it is
-
-  auto row = [](const char* widget, QAccessible::Role role, const char* name,
-                const char* description, const char* shown) {
-    QTest::newRow(widget) << QString(widget) << role << QString(name) << QString(description)
-                          << QString(shown);
-  };
-  row("Edit2", QAccessible::EditableText, "Wrist circumference in centimetres",
-      "Measured around the wrist; the body proportions are worked out from it", "");
-  row("Edit1", QAccessible::EditableText, "Body weight in kilograms",
-      "The daily calories and protein are worked out from it", "");
-  row("Edit3", QAccessible::EditableText, "Protein per kilogram of body weight",
-      "Grams of protein per kilogram a day; the way of life option fills it in", "");
-  row("Edit4", QAccessible::EditableText, "Calories per pound of body weight",
-      "Calories a day per pound for the body type; the body type option fills it in", "");
-  row("Edit5", QAccessible::EditableText, "Calories added for the goal",
-      "Calories a day added to the daily norm, less than zero to lose weight; the goal option "
-      "fills it in",
-      "");
-  row("Button1", QAccessible::Button, "Go",
-      "Works out the body proportions and the daily calories and protein", "Go ! ");
-  row("Button2", QAccessible::Button, "Clear",
-      "Empties the wrist and weight fields and every result line", "Clear");
-  row("Button3", QAccessible::Button, "Exit", "Closes the program", "Exit");
-  row("RadioButton1", QAccessible::RadioButton, "Sedentary", "Way of life", "Sedentary");
-  row("RadioButton2", QAccessible::RadioButton, "Active", "Way of life", "Active");
-  row("RadioButton3", QAccessible::RadioButton, "Sportsman", "Way of life", "Sportsman");
-  row("RadioButton4", QAccessible::RadioButton, "Easily", "Body type", "Easily");
-  row("RadioButton5", QAccessible::RadioButton, "Normally", "Body type", "Normally");
-  row("RadioButton6", QAccessible::RadioButton, "Difficultly", "Body type", "Difficultly");
-  row("RadioButton7", QAccessible::RadioButton, "Is fast to dump", "Goal", "Is fast to dump");
-  row("RadioButton8", QAccessible::RadioButton, "Dump", "Goal", "Dump");
-  row("RadioButton9", QAccessible::RadioButton, "Type", "Goal", "Type");
-  row("Panel3", QAccessible::Grouping, "Your way of life", "", "");
-  row("Panel4", QAccessible::Grouping, "As type weight", "", "");
-  row("Panel5", QAccessible::Grouping, "That want to achieve", "", "");
-  row("Image1", QAccessible::Link, "Madvik home page",
-      "Banner picture; activating it opens the program's web site in the browser", "");
-  row("Label1", QAccessible::StaticText, "Enter the size of wirst:", "",
-      "Enter the size of wirst:");
-  row("Label7", QAccessible::StaticText, "Your weight in kg", "", "Your weight in kg");
-  row("Label11", QAccessible::StaticText, "Your way of life", "", "Your way of life");
-  row("Label12", QAccessible::StaticText, "As type weight", "", "As type weight");
-  row("Label13", QAccessible::StaticText, "That want to achieve", "", "That want to achieve");
+  const QMetaEnum roles = QMetaEnum::fromType<QAccessible::Role>();
+  for (const QJsonValue& value : CaseTable("accessible_names.json")["rows"].toArray()) {
+    const QJsonObject row = value.toObject();
+    if (!row.contains("qtRole")) continue;
+    bool known = false;
+    const int role = roles.keyToValue(qPrintable(row["qtRole"].toString()), &known);
+    QVERIFY2(known, qPrintable("no such role: " + row["qtRole"].toString()));
+    const QString widget = row["control"].toString();
+    QTest::newRow(qPrintable(widget)) << widget << QAccessible::Role(role) << row["name"].toString()
+                                      << row["description"].toString() << row["shown"].toString();
+  }
 }
 
 void AccessibilityTest::controlsAnnounceNameRoleAndDescription() {

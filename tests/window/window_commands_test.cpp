@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QJsonArray>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QUrl>
@@ -25,20 +27,13 @@ QStringList WithSeparator(QStringList lines, const QString& separator) {
   return lines;
 }
 
-// Lines for the wrist of 17 and for weight 80 with the factor 17, 1,2 and -497.
+// The everyday run that the failures start from, and its twelve lines.
+QJsonObject EverydayRun() {
+  return CaseTable("failures.json")["before"].toObject();
+}
+
 QStringList EverydayLines() {
-  return {"At a wrist 17 cm.",
-          "The grasp of a breast will make about 110,5cm.",
-          "The grasp of a biceps will make about 39,78 cm.",
-          "The grasp of a waist will make about 77,35 cm.",
-          "The grasp of a hip will make about 58,56 cm.",
-          "The grasp of hips will make about 93,92 cm.",
-          "The grasp of a neck will make about 40,88 cm.",
-          "The grasp of a forearm will make about 32,05 cm.",
-          "Your norm of calories per day 3022 calories",
-          "Protein per day  96 gramme",
-          "That will make   384 calories",
-          "New norm of calories  2525 calories"};
+  return StringsOf(EverydayRun()["lines"]);
 }
 
 QStringList WristFifteenLines() {
@@ -50,13 +45,6 @@ QStringList WristFifteenLines() {
           "The grasp of hips will make about 82,88 cm.",
           "The grasp of a neck will make about 36,08 cm.",
           "The grasp of a forearm will make about 28,27 cm."};
-}
-
-QStringList EnergyLines(const QString& norm, const QString& protein, const QString& energy,
-                        const QString& goal) {
-  return {"Your norm of calories per day " + norm + " calories",
-          "Protein per day  " + protein + " gramme", "That will make   " + energy + " calories",
-          "New norm of calories  " + goal + " calories"};
 }
 
 }  // namespace
@@ -99,11 +87,12 @@ void CommandsTest::initTestCase() {
 }
 
 void CommandsTest::EnterEveryday() {
-  TypeInto(form_->Edit2, QString("17"));
-  TypeInto(form_->Edit1, QString("80"));
-  Choose(form_->RadioButton2);
-  Choose(form_->RadioButton5);
-  Choose(form_->RadioButton8);
+  const QJsonObject run = EverydayRun();
+  TypeInto(form_->FieldWithRole("wrist"), run["wrist"].toString());
+  TypeInto(form_->FieldWithRole("weight"), run["weight"].toString());
+  for (const QString& option : StringsOf(run["options"])) {
+    Choose(form_->findChild<QRadioButton*>(option));
+  }
 }
 
 void CommandsTest::Go() {
@@ -117,49 +106,19 @@ void CommandsTest::everydayUse_data() {
   QTest::addColumn<QString>("weight");
   QTest::addColumn<QStringList>("options");
   QTest::addColumn<QStringList>("lines");  // written with a comma; the separator replaces it
-  const QStringList everyday = {"RadioButton2", "RadioButton5", "RadioButton8"};
-  struct Regional {
-    const char* name;
-    QString locale;
-    QString separator;
-  };
-  for (const auto& [name, locale, separator] :
-       {Regional{"comma", CommaLocale(), ","}, Regional{"period", PeriodLocale(), "."},
-        Regional{"arabic, period", ArabicLocale(), "."},
-        Regional{"arabic separator", ArabicSeparatorLocale(), QString::fromUtf8("\u066B")}}) {
-    QTest::addRow("%s: 17 and 80, active, normally, dump", name)
-        << locale << separator << "17"
-        << "80" << everyday << EverydayLines();
-    QTest::addRow("%s: 17,5 and 72,5", name)
-        << locale << separator << "17" + separator + "5"
-        << "72" + separator + "5" << everyday
-        << QStringList({"At a wrist 17,5 cm.", "The grasp of a breast will make about 113,8cm.",
-                        "The grasp of a biceps will make about 40,95 cm.",
-                        "The grasp of a waist will make about 79,63 cm.",
-                        "The grasp of a hip will make about 60,29 cm.",
-                        "The grasp of hips will make about 96,69 cm.",
-                        "The grasp of a neck will make about 42,09 cm.",
-                        "The grasp of a forearm will make about 32,99 cm."}) +
-               EnergyLines("2739", "87", "348", "2242");
-    QTest::addRow("%s: 15 and 60, sportsman, difficultly, type", name)
-        << locale << separator << "15"
-        << "60" << QStringList({"RadioButton3", "RadioButton6", "RadioButton9"})
-        << WristFifteenLines() + EnergyLines("2400", "102", "408", "2714");
-    QTest::addRow("%s: 18,9 and 76,5, sportsman, normally, dump", name)
-        << locale << separator << "18" + separator + "9"
-        << "76" + separator + "5" << QStringList({"RadioButton3", "RadioButton5", "RadioButton8"})
-        << QStringList({"At a wrist 18,9 cm.", "The grasp of a breast will make about 122,8cm.",
-                        "The grasp of a biceps will make about 44,23 cm.",
-                        "The grasp of a waist will make about 85,99 cm.",
-                        "The grasp of a hip will make about 65,11 cm.",
-                        "The grasp of hips will make about 104,4 cm.",
-                        "The grasp of a neck will make about 45,45 cm.",
-                        "The grasp of a forearm will make about 35,63 cm."}) +
-               EnergyLines("2890", "130,1", "520,2", "2393");
-    QTest::addRow("%s: sedentary, easily, fast", name)
-        << locale << separator << "15"
-        << "80" << QStringList({"RadioButton1", "RadioButton4", "RadioButton7"})
-        << WristFifteenLines() + EnergyLines("2844", "64", "256", "1859");
+  const QJsonObject table = CaseTable("everyday.json");
+  for (const QJsonValue& value : table["regions"].toArray()) {
+    const QJsonObject region = value.toObject();
+    const QString separator = region["separator"].toString();
+    for (const QJsonValue& row_value : table["rows"].toArray()) {
+      const QJsonObject row = row_value.toObject();
+      QTest::addRow("%s: %s", qPrintable(region["tag"].toString()),
+                    qPrintable(row["tag"].toString()))
+          << region["posixLocale"].toString() << separator
+          << row["wrist"].toString().replace(",", separator)
+          << row["weight"].toString().replace(",", separator) << StringsOf(row["options"])
+          << StringsOf(row["lines"]);
+    }
   }
 }
 
@@ -176,47 +135,18 @@ void CommandsTest::everydayUse() {
 }
 
 void CommandsTest::failureShowsItsBoxAndKeepsTheLines_data() {
-  QTest::addColumn<QStringList>("fields");  // wrist, weight, coefficient, factor, offset
+  QTest::addColumn<QJsonObject>("fields");  // role -> text
   QTest::addColumn<QString>("message");
-  QTest::addColumn<QStringList>("lines");
-  const QStringList before = EverydayLines();
-  const QStringList kept_energy = before.mid(kProportionLines);
-  const QStringList fifteen = WristFifteenLines();
-  const auto not_a_number = NotANumberBoxText;
-  QTest::newRow("empty wrist") << QStringList({"", "80", "1,2", "17", "-497"}) << not_a_number("")
-                               << before;
-  QTest::newRow("letters") << QStringList({"abc", "80", "1,2", "17", "-497"}) << not_a_number("abc")
-                           << before;
-  QTest::newRow("the other separator")
-      << QStringList({"17.5", "80", "1,2", "17", "-497"}) << not_a_number("17.5") << before;
-  QTest::newRow("format characters")
-      << QStringList({"%s%n", "80", "1,2", "17", "-497"}) << not_a_number("%s%n") << before;
-  QTest::newRow("markup") << QStringList({"<b>17</b>", "80", "1,2", "17", "-497"})
-                          << not_a_number("<b>17</b>") << before;
-  QTest::newRow("arabic-indic digits")
-      << QStringList({QString::fromUtf8("\u0661\u0667"), "80", "1,2", "17", "-497"})
-      << not_a_number(QString::fromUtf8("\u0661\u0667")) << before;
-  QTest::newRow("wrist overflows")
-      << QStringList({"1E400", "80", "1,2", "17", "-497"}) << "Floating point overflow." << before;
-  QTest::newRow("chest overflows")
-      << QStringList({"1E308", "80", "1,2", "17", "-497"}) << "Floating point overflow." << before;
-  QTest::newRow("empty weight") << QStringList({"15", "", "1,2", "17", "-497"}) << not_a_number("")
-                                << fifteen + kept_energy;
-  QTest::newRow("no body type") << QStringList({"15", "60", "1,2", "", "-497"}) << not_a_number("")
-                                << fifteen + kept_energy;
-  QTest::newRow("coefficient with a period")
-      << QStringList({"15", "60", "1.7", "18", "314"}) << not_a_number("1.7")
-      << fifteen + EnergyLines("2400", "", "", "").mid(0, 1) + kept_energy.mid(1);
-  QTest::newRow("protein overflows")
-      << QStringList({"15", "1E300", "1E10", "18", "314"}) << "Floating point overflow."
-      << fifteen + EnergyLines("4E301", "", "", "").mid(0, 1) + kept_energy.mid(1);
-  QTest::newRow("bad offset") << QStringList({"15", "60", "1,7", "18", "+"}) << not_a_number("+")
-                              << fifteen + EnergyLines("2400", "102", "408", "").mid(0, 3) +
-                                     kept_energy.mid(3);
+  QTest::addColumn<QStringList>("lines");  // null: keeps the line of the everyday run
+  for (const QJsonValue& value : CaseTable("failures.json")["rows"].toArray()) {
+    const QJsonObject row = value.toObject();
+    QTest::newRow(qPrintable(row["tag"].toString()))
+        << row["fields"].toObject() << row["boxText"].toString() << StringsOf(row["lines"]);
+  }
 }
 
 void CommandsTest::failureShowsItsBoxAndKeepsTheLines() {
-  QFETCH(QStringList, fields);
+  QFETCH(QJsonObject, fields);
   QFETCH(QString, message);
   QFETCH(QStringList, lines);
   Open(CommaLocale());
@@ -224,25 +154,29 @@ void CommandsTest::failureShowsItsBoxAndKeepsTheLines() {
   Go();
   QCOMPARE(ResultLines(*form_), EverydayLines());
 
-  QLineEdit* const edits[] = {form_->Edit2, form_->Edit1, form_->Edit3, form_->Edit4, form_->Edit5};
-  for (qsizetype i = 0; i < fields.size(); ++i) TypeInto(edits[i], fields[i]);
+  for (auto field = fields.begin(); field != fields.end(); ++field) {
+    TypeInto(form_->FieldWithRole(field.key().toStdString()), field.value().toString());
+  }
   const auto boxes = CloseBoxesDuring([this] { Go(); });
   QCOMPARE(boxes.size(), 1);
   QCOMPARE(boxes[0].caption, QString("window_commands_test"));
   QCOMPARE(boxes[0].text, message);
   QCOMPARE(boxes[0].icon, QMessageBox::Critical);
   QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-  QCOMPARE(ResultLines(*form_), lines);
+  QStringList expected = EverydayLines();
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (!lines[i].isNull()) expected[i] = lines[i];
+  }
+  QCOMPARE(ResultLines(*form_), expected);
   // The window is active again once the box is closed, its focus where it was: on Go.
   QTRY_COMPARE(QApplication::activeWindow(), form_.get());
   QCOMPARE(QApplication::focusWidget(), form_->Button1);
 
   // The window goes on working.
-  TypeInto(form_->Edit2, "17");
-  TypeInto(form_->Edit1, "80");
-  TypeInto(form_->Edit3, "1,2");
-  TypeInto(form_->Edit4, "17");
-  TypeInto(form_->Edit5, "-497");
+  const QJsonObject again = CaseTable("failures.json")["again"].toObject();
+  for (auto field = again.begin(); field != again.end(); ++field) {
+    TypeInto(form_->FieldWithRole(field.key().toStdString()), field.value().toString());
+  }
   QCOMPARE(CloseBoxesDuring([this] { Go(); }).size(), 0);
   QCOMPARE(ResultLines(*form_), EverydayLines());
 }

@@ -7,11 +7,13 @@
 #include <locale.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <clocale>
 
 #include "application.h"
@@ -91,54 +93,48 @@ QString FocusedName() {
 
 }  // namespace
 
+// The controls as the window definition places them, read from it as the page's twin test reads
+// it, so that the table is not written twice.
 void FormTest::componentsHaveTheirKindParentAndPlace_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("parent");
   QTest::addColumn<QRect>("place");  // an empty size: sized to its text
-  const QString window = "Canvas";
-  auto row = [](const char* name, const char* kind, const QString& parent, QRect place) {
-    QTest::newRow(name) << QString(kind) << parent << place;
-  };
-  row("Label1", "QLabel", window, QRect(72, 8, 0, 0));
-  row("Label7", "QLabel", window, QRect(72, 48, 0, 0));
-  row("Label11", "QLabel", window, QRect(296, 80, 0, 0));
-  row("Label12", "QLabel", window, QRect(296, 136, 0, 0));
-  row("Label13", "QLabel", window, QRect(296, 192, 0, 0));
-  row("Image1", "ClickableImage", window, QRect(280, 0, 313, 81));
-  row("Button1", "QPushButton", window, QRect(432, 280, 75, 25));
-  row("Edit2", "QLineEdit", window, QRect(8, 8, 41, 21));
-  row("Button2", "QPushButton", window, QRect(352, 280, 75, 25));
-  row("Panel1", "QFrame", window, QRect(0, 88, 281, 153));
-  row("Button3", "QPushButton", window, QRect(512, 280, 75, 25));
-  row("Panel2", "QFrame", window, QRect(0, 240, 281, 81));
-  row("Edit1", "QLineEdit", window, QRect(8, 48, 41, 21));
-  row("Edit3", "QLineEdit", window, QRect(273, 104, 0, 21));
-  row("Edit4", "QLineEdit", window, QRect(273, 168, 0, 21));
-  row("Edit5", "QLineEdit", window, QRect(272, 216, 1, 21));
-  row("Panel3", "QFrame", window, QRect(288, 96, 297, 41));
-  row("Panel4", "QFrame", window, QRect(288, 152, 297, 41));
-  row("Panel5", "QFrame", window, QRect(288, 208, 297, 41));
-  row("label3", "QLabel", "Panel1", QRect(9, 1, 0, 0));
-  row("Label4", "QLabel", "Panel1", QRect(9, 17, 0, 0));
-  row("Label14", "QLabel", "Panel1", QRect(9, 33, 0, 0));
-  row("Label15", "QLabel", "Panel1", QRect(9, 49, 0, 0));
-  row("Label16", "QLabel", "Panel1", QRect(9, 65, 0, 0));
-  row("Label17", "QLabel", "Panel1", QRect(9, 81, 0, 0));
-  row("Label18", "QLabel", "Panel1", QRect(9, 97, 0, 0));
-  row("Label19", "QLabel", "Panel1", QRect(9, 113, 0, 0));
-  row("Label6", "QLabel", "Panel2", QRect(8, 8, 0, 0));
-  row("Label8", "QLabel", "Panel2", QRect(8, 24, 0, 0));
-  row("Label9", "QLabel", "Panel2", QRect(8, 40, 0, 0));
-  row("Label10", "QLabel", "Panel2", QRect(8, 56, 0, 0));
-  row("RadioButton1", "QRadioButton", "Panel3", QRect(8, 8, 73, 17));
-  row("RadioButton2", "QRadioButton", "Panel3", QRect(112, 8, 81, 17));
-  row("RadioButton3", "QRadioButton", "Panel3", QRect(208, 8, 81, 17));
-  row("RadioButton4", "QRadioButton", "Panel4", QRect(16, 8, 65, 17));
-  row("RadioButton5", "QRadioButton", "Panel4", QRect(112, 8, 97, 17));
-  row("RadioButton6", "QRadioButton", "Panel4", QRect(208, 8, 57, 17));
-  row("RadioButton7", "QRadioButton", "Panel5", QRect(8, 8, 105, 17));
-  row("RadioButton8", "QRadioButton", "Panel5", QRect(120, 8, 65, 17));
-  row("RadioButton9", "QRadioButton", "Panel5", QRect(208, 8, 65, 17));
+  QFile definition(QStringLiteral(MADVIK_WINDOW_DEFINITION));
+  QVERIFY2(definition.open(QIODevice::ReadOnly), qPrintable(definition.fileName()));
+  QXmlStreamReader ui(&definition);
+  QStringList widgets;  // the open widget elements, innermost last
+  QStringList kinds;
+  int controls = 0;
+  while (!ui.atEnd()) {
+    ui.readNext();
+    if (ui.isStartElement() && ui.name() == u"widget") {
+      widgets.append(ui.attributes().value("name").toString());
+      kinds.append(ui.attributes().value("class").toString());
+    } else if (ui.isEndElement() && ui.name() == u"widget") {
+      widgets.removeLast();
+      kinds.removeLast();
+    } else if (ui.isStartElement() && ui.name() == u"property" &&
+               ui.attributes().value("name") == u"geometry" && widgets.size() >= 2 &&
+               widgets.contains("Canvas") && widgets.last() != "Canvas") {
+      ui.readNextStartElement();  // rect
+      QRect place;
+      while (ui.readNextStartElement()) {
+        const int value = ui.readElementText().toInt();
+        if (ui.name() == u"x") place.moveLeft(value);
+        if (ui.name() == u"y") place.moveTop(value);
+        if (ui.name() == u"width") place.setWidth(value);
+        if (ui.name() == u"height") place.setHeight(value);
+      }
+      // A label measures its text; the size the designer left it at is not kept.
+      if (kinds.last() == "QLabel") place.setSize(QSize(0, 0));
+      QTest::newRow(qPrintable(widgets.last()))
+          << kinds.last() << widgets.at(widgets.size() - 2) << place;
+      ++controls;
+    }
+  }
+  QVERIFY2(!ui.hasError(), qPrintable(ui.errorString()));
+  // With the menu bar and its seven items these are the window's 48 components.
+  QCOMPARE(controls, 40);
 }
 
 // The window finds its lines and fields by the roles the definition gives them; these are the

@@ -196,6 +196,9 @@ void RulesTest::applicationTitleFromExecutablePath_data() {
                                               << "Madvi";
   QTest::newRow("name starting with a period") << "/usr/bin/.hidden"
                                                << "";
+  // Text beyond ASCII crosses to the core and back as UTF-8, not in the locale's encoding.
+  QTest::newRow("cyrillic, in a folder beyond ASCII")
+      << QStringLiteral(u"/home/élève/МАДВИК.exe") << QStringLiteral(u"Мадвик");
 }
 
 void RulesTest::applicationTitleFromExecutablePath() {

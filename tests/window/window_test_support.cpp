@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,6 +55,25 @@ void WindowTest::cleanup() {
 void WindowTest::Open(const QString& locale) {
   form_ = OpenWindow(locale);
   QVERIFY(form_ != nullptr);
+}
+
+QJsonObject CaseTable(const QString& file_name) {
+  QFile file(QStringLiteral(MADVIK_TEST_CASES_DIR "/") + file_name);
+  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(file.fileName()));
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+  if (!document.isObject()) {
+    qFatal("%s: %s", qPrintable(file.fileName()), qPrintable(error.errorString()));
+  }
+  return document.object();
+}
+
+QStringList StringsOf(const QJsonValue& array) {
+  QStringList strings;
+  for (const QJsonValue& entry : array.toArray()) {
+    strings.append(entry.isNull() ? QString() : entry.toString());
+  }
+  return strings;
 }
 
 QString NotANumberBoxText(const QString& text) {

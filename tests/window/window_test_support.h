@@ -6,6 +6,7 @@
 // What the window tests share: opening the window as the program does, typing and choosing
 // through real events, and catching the error boxes a command shows.
 
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QStringList>
 #include <QUrl>
@@ -59,6 +60,13 @@ std::unique_ptr<TForm1> OpenWindow(const QString& locale);
 
 // Undoes what OpenWindow put in place of the system's settings.
 void RestoreSystemSettings();
+
+// A table of cases that the window's and the page's tests share (tests/cases/<file_name>); the
+// test program stops when it cannot be read.
+QJsonObject CaseTable(const QString& file_name);
+
+// The strings of a JSON array; a null entry becomes a null QString.
+QStringList StringsOf(const QJsonValue& array);
 
 // The box text for a field text that is not a number: the text quoted between U+2068 FIRST
 // STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE, the closing period added.
