@@ -5,13 +5,17 @@
 // case, and the steps a user takes on it.
 
 import { after, before } from "node:test";
+import { caseTable } from "./cases.mjs";
 import { RESULT_LINES, launchBrowser, openPage, serveSite } from "./site_browser.mjs";
 
 export { RESULT_LINES };
 
 // The decimal separator each browser language writes between Latin digits, as the desktop's
-// regional settings give it: Arabic in Egypt writes the period there.
-export const LOCALE_SEPARATORS = { "de-DE": ",", "en-US": ".", "ar-EG": "." };
+// regional settings give it (Arabic in Egypt writes the period there): the regions of the shared
+// table of everyday runs that a browser language sets up.
+export const LOCALE_SEPARATORS = Object.fromEntries(caseTable("everyday.json").regions
+  .filter((region) => region.browserLanguage)
+  .map((region) => [region.browserLanguage, region.separator]));
 
 export function useSite() {
   const shared = {};
