@@ -3,7 +3,7 @@
 
 // Prints what the core makes of the inputs of its test tables and of a few thousand seeded random
 // inputs, with the comma, the period and the Arabic separator: every result line, every error
-// message, and every value read as its exact bits. The program promises the same lines on every
+// message, every value read as its exact bits, and what Go writes and says in its error box. The program promises the same lines on every
 // platform, so the outputs of every build (Linux, Windows, WebAssembly) must be the same bytes;
 // scripts/test compares them.
 //
@@ -31,6 +31,7 @@
 #include "errors.h"
 #include "extended.h"
 #include "extended_long_double.h"
+#include "go.h"
 #include "number_text.h"
 #include "number_text_rows.h"
 #include "proportion_rows.h"
@@ -206,6 +207,26 @@ void PrintEnergy(Lines& lines, const test_support::EnergyFields& patterns,
       separator);
 }
 
+// The Go command as a front end runs it: each line it writes, "-" where it did not reach one, and
+// the text of its error box.
+void PrintGo(Lines& lines, const madvik::GoTexts& texts, DecimalSeparator separator) {
+  lines.Add("go \"" + texts.wrist + "\" \"" + texts.weight + "\" \"" + texts.factor + "\" \"" +
+            texts.coefficient + "\" \"" + texts.offset + "\"");
+  const madvik::GoResult result = madvik::Go(texts, separator);
+  for (const auto& line : result.lines) lines.Add(line ? *line : "-");
+  lines.Add("box \"" + result.box_text + "\"");
+}
+
+// A Go with the wrist and energy fields of the table rows, the patterns' separator filled in.
+void PrintGo(Lines& lines, const char* wrist, const test_support::EnergyFields& energy,
+             DecimalSeparator separator) {
+  PrintGo(lines,
+          {WithSeparator(wrist, separator), WithSeparator(energy.weight, separator),
+           WithSeparator(energy.factor, separator), WithSeparator(energy.coefficient, separator),
+           WithSeparator(energy.offset, separator)},
+          separator);
+}
+
 void PrintTables(Lines& lines, DecimalSeparator separator) {
   for (const auto& row : test_support::kParseCases) {
     PrintReading(lines, WithSeparator(row.pattern, separator), separator);
@@ -223,6 +244,13 @@ void PrintTables(Lines& lines, DecimalSeparator separator) {
   for (const auto& row : test_support::kEnergyCases) PrintEnergy(lines, row.fields, separator);
   for (const auto& row : test_support::kEnergyFailureCases) {
     PrintEnergy(lines, row.fields, separator);
+  }
+  const test_support::EnergyFields everyday = test_support::kEnergyCases[0].fields;
+  for (const auto& row : test_support::kProportionFailureCases) {
+    PrintGo(lines, row.wrist_text, everyday, separator);
+  }
+  for (const auto& row : test_support::kEnergyFailureCases) {
+    PrintGo(lines, "17", row.fields, separator);
   }
 }
 
