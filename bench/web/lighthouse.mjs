@@ -30,8 +30,10 @@ async function audit(url, port, config) {
 }
 
 const site = await serveSite(siteFolder(), { compress: true });
+// Playwright starts chromium without its sandbox (which refuses to run as root) and headless;
+// Lighthouse's launcher is told the same.
 const chrome = await chromeLauncher.launch({ chromePath: await findChromium(),
-  chromeFlags: ["--headless=new", ...CHROMIUM_ARGS] });
+  chromeFlags: ["--headless=new", "--no-sandbox", ...CHROMIUM_ARGS] });
 try {
   const runs = [["mobile", undefined], ["desktop", desktopConfig]];
   for (const [name, config] of runs) {
