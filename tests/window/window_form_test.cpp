@@ -367,15 +367,21 @@ void FormTest::panelsFollowADarkDesktop() {
   QPalette dark = original;
   dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
   dark.setColor(QPalette::ToolTipBase, QColor(0x40, 0x40, 0x20));
+  dark.setColor(QPalette::ToolTipText, QColor(0xF0, 0xF0, 0xD0));
+  dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
   QApplication::setPalette(dark);
   // The window hears of the new colours through a posted event, as from the desktop.
   QCoreApplication::processEvents();
   const QColor info = form_->Panel1->palette().color(QPalette::Window);
+  const QColor line = form_->Label8->palette().color(QPalette::WindowText);
   const QColor silver = form_->Panel3->palette().color(QPalette::Window);
+  const QColor caption = form_->RadioButton5->palette().color(QPalette::WindowText);
   const QColor face = form_->palette().color(QPalette::Window);
   QApplication::setPalette(original);
   QCOMPARE(info, QColor(0x40, 0x40, 0x20));
+  QCOMPARE(line, QColor(0xF0, 0xF0, 0xD0));
   QCOMPARE(silver, QColor(0xC0, 0xC0, 0xC0));
+  QCOMPARE(caption, QColor(Qt::black));
   QCOMPARE(face, QColor(0x30, 0x30, 0x30));
 }
 
