@@ -116,6 +116,21 @@ def look_colour(look, name):
     return found.group(1)
 
 
+def check_one_column_width(look, frame_width):
+    """Below the width that holds the window frame and the page's margin the stylesheet lays the
+    page out in one column. It names that width in its media query; a frame made wider or
+    narrower in the definition must move it too, or the page would scroll sideways or turn into a
+    column where the frame fits."""
+    query = re.search(r"@media \(width < (\d+)px\)", look)
+    margin = re.search(r"\nbody \{[^}]*?\bpadding: (\d+)px;", look)
+    if query is None or margin is None:
+        raise DefinitionError("page.css has no one-column media query or no page margin")
+    fits = frame_width + int(margin.group(1))
+    if int(query.group(1)) != fits:
+        raise DefinitionError(f"page.css turns the page into one column below "
+                              f"{query.group(1)} px, but the frame and its margin need {fits} px")
+
+
 def manifest(name, description, look):
     """What a phone needs to install the page: its name, icons, how it opens, and the colours
     of the window's title bar (the theme) and face (the background while it starts)."""
@@ -390,6 +405,7 @@ class Page:
         window = self.ui.find("widget")
         caption = text_prop(window, "windowTitle")
         look = css_path.read_text(encoding="utf-8")
+        check_one_column_width(look, geometry(window)[2])
         body = self.body(window, caption)
         document = element("html", {"lang": "en"}, "\n", [self.head(caption, look), body])
         licence = ElementTree.Comment(SPDX_COMMENT)

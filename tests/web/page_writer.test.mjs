@@ -122,6 +122,10 @@ describe("the page writer", () => {
         "<tabstop>Panel1</tabstop>\n    <tabstop>Button2</tabstop>") },
     { tag: "a banner that no resource file holds", says: /is in no resource file/,
       definition: () => changed(":/madvik/banner.jpg", ":/madvik/missing.jpg") },
+    { tag: "a frame wider than the stylesheet's one-column width allows",
+      says: /one column below 631 px, but the frame and its margin need 716 px/,
+      definition: () => changed("<width>615</width>\n        <height>373</height>",
+        "<width>700</width>\n        <height>373</height>") },
   ];
   for (const row of CONTRADICTIONS) {
     it(`stops on ${row.tag}`, () => {
