@@ -451,10 +451,36 @@ void TForm1::ShowAtStart(madvik::StartupShow show) {
 }
 
 void TForm1::DeliverMessage(MSG& message) {
-  if (HandleWindowKeys(message)) return;
-  if (IsDialogMessageW(window_, &message)) return;
-  TranslateMessage(&message);
-  DispatchMessageW(&message);
+  HWND focus_before = GetFocus();
+  if (!HandleWindowKeys(message) && !IsDialogMessageW(window_, &message)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  // A control the keyboard moved to is scrolled into view, as a small window may hide it.
+  HWND focus = GetFocus();
+  if (window_ != nullptr && focus != focus_before && ControlIndex(focus) >= 0) {
+    ScrollIntoView(focus);
+  }
+}
+
+void TForm1::ScrollIntoView(HWND control) {
+  RECT place;
+  GetWindowRect(control, &place);
+  MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&place), 2);
+  RECT client;
+  GetClientRect(window_, &client);
+  // Moved just far enough for its far edge to show; where it is larger than the window, its
+  // near edge shows.
+  auto shift = [this](LONG near_edge, LONG far_edge, LONG client_end) {
+    int by = 0;
+    const int shown_end = static_cast<int>(client_end) - border_;
+    if (far_edge > shown_end) by = static_cast<int>(far_edge) - shown_end;
+    if (near_edge - by < border_) by = static_cast<int>(near_edge) - border_;
+    return by;
+  };
+  scroll_x_ += shift(place.left, place.right, client.right);
+  scroll_y_ += shift(place.top, place.bottom, client.bottom);
+  UpdateScrollBars();
 }
 
 // The keys the window handles before the dialog keys: arrows among siblings, Enter on a push

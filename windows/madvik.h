@@ -78,6 +78,7 @@ class TForm1 {
   void UpdateScrollBars();
   void Scroll(int bar, int code);
   void PlaceCanvas();
+  void ScrollIntoView(HWND control);
 
   bool HandleWindowKeys(const MSG& message);
   void MoveFocusByArrow(HWND from, bool forward);

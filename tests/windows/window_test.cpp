@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "error_box.h"
 #include "form_rules.h"
 #include "madvik.h"
 #include "madvik_build_settings.h"
@@ -651,6 +652,64 @@ TEST_F(WindowTest, ScrollBarsShowOnlyWhileTheControlsDoNotFit) {
   GetWindowRect(At(form::Button3), &exit_button);
   MapWindowPoints(HWND_DESKTOP, form_->Handle(), reinterpret_cast<POINT*>(&exit_button), 2);
   EXPECT_EQ(exit_button.right, client.right - 1 - (593 - 587));
+}
+
+TEST_F(WindowTest, TheKeyboardScrollsTheFocusedControlIntoView) {
+  RECT frame{0, 0, 300, 150};
+  AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, TRUE, 0);
+  SetWindowPos(form_->Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER);
+  Pump();
+  auto shown = [&](int index) {
+    RECT place;
+    RECT client;
+    GetWindowRect(At(index), &place);
+    MapWindowPoints(HWND_DESKTOP, form_->Handle(), reinterpret_cast<POINT*>(&place), 2);
+    GetClientRect(form_->Handle(), &client);
+    return place.left >= 0 && place.top >= 0 && place.right <= client.right &&
+           place.bottom <= client.bottom;
+  };
+  SetFocus(At(form::Button1));
+  Key(VK_TAB);  // the wrist field, top left
+  EXPECT_EQ(FocusedName(), "Edit2");
+  EXPECT_TRUE(shown(form::Edit2));
+  Key(VK_TAB);  // Clear, bottom right
+  EXPECT_EQ(FocusedName(), "Button2");
+  EXPECT_TRUE(shown(form::Button2));
+  Key(VK_TAB, /*shift=*/true);
+  EXPECT_TRUE(shown(form::Edit2));
+}
+
+TEST_F(WindowTest, ALongPastedTextGivesABoxWithItsBeginningAndClosingWords) {
+  SetText(Field("wrist"), std::string(5000, '7') + "x");
+  const SeenBox box = ExpectBox([&] { Click(form::Button1); });
+  const std::string text = Utf8FromWide(box.text);
+  EXPECT_LE(box.text.size(), 400u);
+  EXPECT_EQ(text.rfind("'\u2068777", 0), 0u) << text;
+  EXPECT_NE(text.find("\u2026"), std::string::npos);
+  const std::string ending = "77x\u2069' is not a valid floating point value.";
+  EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
+}
+
+TEST(ShortenedForTheBoxTest, NeverSplitsASurrogatePair) {
+  // A pair straddling the cut at either end stays whole or goes whole.
+  const std::wstring pair = L"\U0001F600";
+  for (std::size_t shift = 0; shift < 2; ++shift) {
+    const std::wstring text = std::wstring(159 + shift, L'a') + pair + std::wstring(1000, L'b') +
+                              pair + std::wstring(159 - shift, L'c');
+    const std::wstring shortened = madvik::windows::ShortenedForTheBox(text);
+    for (std::size_t i = 0; i < shortened.size(); ++i) {
+      const bool high = shortened[i] >= 0xD800 && shortened[i] <= 0xDBFF;
+      const bool low = shortened[i] >= 0xDC00 && shortened[i] <= 0xDFFF;
+      if (high) {
+        EXPECT_TRUE(i + 1 < shortened.size() && shortened[i + 1] >= 0xDC00) << i;
+      }
+      if (low) {
+        EXPECT_TRUE(i > 0 && shortened[i - 1] >= 0xD800 && shortened[i - 1] <= 0xDBFF) << i;
+      }
+    }
+  }
+  EXPECT_EQ(madvik::windows::ShortenedForTheBox(L"short"), L"short");
 }
 
 // ---------------------------------------------------------------------------------------------
