@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Madvik developers
 // SPDX-License-Identifier: MIT
 
-// Writes what a window shows for each of the windows' rows, as the core of this build makes it:
-// the rows' options write their coefficients, Go runs on the five texts, and a window that
-// started empty shows every line the run reached and the box text. The Win32 window's suite
-// writes the same from the real window under Wine; scripts/test compares the two files.
+// Writes what a window shows for each run of the shared tables (tests/cases), as the core of this
+// build makes it: the rows' options write their coefficients, Go runs on the five texts, and a
+// window that started empty shows every line the run reached and the box text. The Win32 window's
+// suite writes the same from the real window under Wine; scripts/test compares the two files.
 //
 //   madvik_window_lines OUTPUT_FILE
 
@@ -33,20 +33,51 @@ std::string& FieldOf(madvik::GoTexts& texts, madvik::EnergyField field) {
   return texts.offset;
 }
 
-std::string RunAsAWindowShowsIt(const GoRow& row, const std::string& separator_text) {
-  const madvik::DecimalSeparator separator = madvik::DecimalSeparator::FromUtf8(separator_text);
+madvik::GoTexts TextsOf(const std::array<std::string, 5>& fields) {
+  return {fields[0], fields[1], fields[2], fields[3], fields[4]};
+}
+
+// A window that started empty, its options chosen, wrist and weight typed, after Go.
+Lines GoInAWindow(const std::string& wrist, const std::string& weight,
+                  const std::vector<int>& options, madvik::DecimalSeparator separator, Lines shown,
+                  std::string* box) {
   madvik::GoTexts texts;
-  for (int number : row.options) {
-    if (number == 0) continue;
+  for (int number : options) {
     const auto option = static_cast<madvik::Option>(number);
     FieldOf(texts, madvik::CoefficientField(option)) = madvik::CoefficientText(option, separator);
   }
-  texts.wrist = WithSeparator(row.wrist, separator_text);
-  texts.weight = WithSeparator(row.weight, separator_text);
+  texts.wrist = wrist;
+  texts.weight = weight;
   const madvik::GoResult result = madvik::Go(texts, separator);
-  Lines shown;
-  for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = result.lines[i].value_or("");
-  return WindowRunText(separator_text, row.tag, shown, result.box_text);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (result.lines[i]) shown[i] = *result.lines[i];
+  }
+  *box = result.box_text;
+  return shown;
+}
+
+std::string AllRuns() {
+  std::string all;
+  for (const EverydayRun& run : EverydayRuns()) {
+    std::string box;
+    const Lines shown = GoInAWindow(run.wrist, run.weight, run.options,
+                                    madvik::DecimalSeparator::FromUtf8(run.separator), {}, &box);
+    all += WindowRunText(run.tag, shown, box);
+  }
+  const FailureTable failures = Failures();
+  const auto comma = madvik::DecimalSeparator::Comma();
+  std::string box;
+  const Lines before =
+      GoInAWindow(failures.wrist, failures.weight, failures.options, comma, {}, &box);
+  for (const FailureRun& row : failures.rows) {
+    const madvik::GoResult result = madvik::Go(TextsOf(row.fields), comma);
+    Lines shown = before;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (result.lines[i]) shown[i] = *result.lines[i];
+    }
+    all += WindowRunText("failure: " + row.tag, shown, result.box_text);
+  }
+  return all;
 }
 
 }  // namespace
@@ -56,10 +87,7 @@ int main(int argc, char** argv) {
     std::fputs("usage: madvik_window_lines OUTPUT_FILE\n", stderr);
     return 2;
   }
-  std::string all;
-  for (const char* separator : kWindowSeparators) {
-    for (const GoRow& row : kGoRows) all += RunAsAWindowShowsIt(row, separator);
-  }
+  const std::string all = AllRuns();
   std::FILE* file = std::fopen(argv[1], "wb");
   if (file == nullptr) return 1;
   const bool written = std::fwrite(all.data(), 1, all.size(), file) == all.size();

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -283,39 +284,16 @@ class WindowTest : public testing::Test {
 };
 
 // ---------------------------------------------------------------------------------------------
-// The everyday and failure tables, in a comma and in a period user locale
+// The everyday table in every region's separator, and the failures table (tests/cases)
 
-struct GoCase {
-  GoRow row;
-  const wchar_t* separator;
-  std::size_t lane;       // index into kWindowSeparators
-  std::size_t row_index;  // index into kGoRows
-};
-
-std::vector<GoCase> GoCases() {
-  std::vector<GoCase> cases;
-  for (std::size_t lane = 0; lane < std::size(kWindowSeparators); ++lane) {
-    const wchar_t* wide = kWindowSeparators[lane][0] == ',' ? L"," : L".";
-    for (std::size_t row = 0; row < std::size(kGoRows); ++row) {
-      cases.push_back({kGoRows[row], wide, lane, row});
-    }
-  }
-  return cases;
-}
-
-// What the window showed for each row, in the order of kWindowSeparators and kGoRows, written
-// for the comparison across builds once every row has run.
+// What the window showed for each everyday run and each failure, in the tables' order, written
+// for the comparison across builds once every one has run.
 std::vector<std::string>& RecordedRuns() {
-  static std::vector<std::string> runs(std::size(kWindowSeparators) * std::size(kGoRows));
+  static std::vector<std::string> runs(EverydayRuns().size() + Failures().rows.size());
   return runs;
 }
 
-void RecordRun(const GoCase& go, const Lines& lines, const std::string& box) {
-  RecordedRuns()[go.lane * std::size(kGoRows) + go.row_index] =
-      WindowRunText(kWindowSeparators[go.lane], go.row.tag, lines, box);
-}
-
-// Written only when every row ran: a filtered run writes nothing to compare.
+// Written only when every run ran: a filtered run writes nothing to compare.
 void WriteRecordedRuns() {
   const char* path = std::getenv("MADVIK_WINDOW_LINES");
   if (path == nullptr) return;
@@ -330,36 +308,71 @@ void WriteRecordedRuns() {
   std::fclose(file);
 }
 
-class GoTableTest : public WindowTest, public testing::WithParamInterface<GoCase> {};
-
-TEST_P(GoTableTest, ShowsTheLinesAndTheBoxOfTheRow) {
-  const GoCase& go = GetParam();
-  Open(go.separator);
-  const std::string separator = Utf8FromWide(go.separator);
-  for (int number : go.row.options) {
-    if (number != 0) Click(IndexOfOption(number));
+std::string TestNameOf(std::string tag) {
+  for (char& c : tag) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
-  SetText(Field("wrist"), WithSeparator(go.row.wrist, separator));
-  SetText(Field("weight"), WithSeparator(go.row.weight, separator));
-  Lines expected;
-  for (int line = 0; line < 12; ++line)
-    expected[line] = WithSeparator(go.row.lines[line], separator);
-  std::string box_text;
-  if (go.row.box[0] == '\0') {
-    Click(form::Button1);
-  } else {
-    box_text = Utf8FromWide(ExpectBox([&] { Click(form::Button1); }).text);
-    EXPECT_EQ(box_text, go.row.box);
-  }
-  EXPECT_EQ(ShownLines(), expected);
-  RecordRun(GetParam(), ShownLines(), box_text);
+  return tag;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, GoTableTest, testing::ValuesIn(GoCases()),
-                         [](const testing::TestParamInfo<GoCase>& row_info) {
-                           std::string name =
-                               row_info.param.separator[0] == L',' ? "Comma_" : "Period_";
-                           return name + std::to_string(row_info.index % std::size(kGoRows));
+class EverydayTest : public WindowTest, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(EverydayTest, ShowsTheTwelveLinesInTheRegionsSeparator) {
+  const EverydayRun run = EverydayRuns()[GetParam()];
+  Open(WideFromUtf8(run.separator).c_str());
+  for (int number : run.options) Click(IndexOfOption(number));
+  SetText(Field("wrist"), run.wrist);
+  SetText(Field("weight"), run.weight);
+  Click(form::Button1);
+  EXPECT_EQ(ShownLines(), run.lines);
+  RecordedRuns()[GetParam()] = WindowRunText(run.tag, ShownLines(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EverydayTest, testing::Range<std::size_t>(0, EverydayRuns().size()),
+                         [](const testing::TestParamInfo<std::size_t>& row_info) {
+                           return TestNameOf(EverydayRuns()[row_info.param].tag);
+                         });
+
+class FailureTest : public WindowTest, public testing::WithParamInterface<std::size_t> {
+ protected:
+  // The run before: the options chosen, wrist and weight typed, Go.
+  void RunBefore(const FailureTable& table) {
+    Open(L",");
+    for (int number : table.options) Click(IndexOfOption(number));
+    SetText(Field("wrist"), table.wrist);
+    SetText(Field("weight"), table.weight);
+    Click(form::Button1);
+    ASSERT_EQ(ShownLines(), table.lines_before);
+  }
+
+  void TypeFields(const std::array<std::string, 5>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) SetText(Field(kFieldRoles[i]), fields[i]);
+  }
+};
+
+TEST_P(FailureTest, ShowsTheBoxAndKeepsTheLinesItDidNotReach) {
+  const FailureTable table = Failures();
+  const FailureRun& row = table.rows[GetParam()];
+  RunBefore(table);
+  TypeFields(row.fields);
+  const SeenBox box = ExpectBox([&] { Click(form::Button1); });
+  EXPECT_EQ(Utf8FromWide(box.text), row.box_text);
+  Lines expected = table.lines_before;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    if (row.lines[i]) expected[i] = *row.lines[i];
+  }
+  EXPECT_EQ(ShownLines(), expected);
+  RecordedRuns()[EverydayRuns().size() + GetParam()] =
+      WindowRunText("failure: " + row.tag, ShownLines(), Utf8FromWide(box.text));
+  // The window goes on working: the texts of again give the lines of before once more.
+  TypeFields(table.again);
+  Click(form::Button1);
+  EXPECT_EQ(ShownLines(), table.lines_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FailureTest, testing::Range<std::size_t>(0, Failures().rows.size()),
+                         [](const testing::TestParamInfo<std::size_t>& row_info) {
+                           return TestNameOf(Failures().rows[row_info.param].tag);
                          });
 
 // ---------------------------------------------------------------------------------------------
@@ -404,11 +417,11 @@ TEST_F(WindowTest, ClearEmptiesTheMeasurementsAndLinesAndKeepsTheOptions) {
 struct OptionRow {
   int number;
   const char* field;
-  const char* text;  // '#' for the user's separator
+  const char* text;  // with a comma, the separator of the window it is chosen in
 };
 
 const OptionRow kOptionRows[] = {
-    {1, "coefficient", "0#8"}, {2, "coefficient", "1#2"}, {3, "coefficient", "1#7"},
+    {1, "coefficient", "0,8"}, {2, "coefficient", "1,2"}, {3, "coefficient", "1,7"},
     {4, "factor", "16"},       {5, "factor", "17"},       {6, "factor", "18"},
     {7, "offset", "-985"},     {8, "offset", "-497"},     {9, "offset", "314"},
 };
@@ -871,30 +884,35 @@ TEST_F(WindowTest, TheGoKeyHandlerLetsOnlyDigitsBackspaceAndOneCommaPass) {
 }
 
 TEST_F(WindowTest, AKeyboardAloneGetsTheTwelveLinesFromAFreshWindow) {
+  // The everyday row that chooses the first option of every group, in a period region.
+  const std::vector<EverydayRun> runs = EverydayRuns();
+  const auto found = std::find_if(runs.begin(), runs.end(), [](const EverydayRun& run) {
+    return run.separator == "." && run.options == std::vector<int>{1, 4, 7};
+  });
+  ASSERT_NE(found, runs.end()) << "the everyday table has no row choosing 1, 4 and 7";
   Key(VK_TAB);
   EXPECT_EQ(FocusedName(), "Edit2");
-  Type("17");
+  Type(found->wrist);
   Key(VK_TAB);  // Clear
   Key(VK_TAB);  // Exit
   Key(VK_TAB);
   EXPECT_EQ(FocusedName(), "Edit1");
-  Type("80");
+  Type(found->weight);
   for (int i = 0; i < 4; ++i) Key(VK_TAB);  // the three coefficient fields, then the first group
   EXPECT_EQ(FocusedName(), "RadioButton1");
   EXPECT_FALSE(Checked(1));  // reached, not chosen
-  Key(VK_RIGHT);             // Active
+  Key(VK_SPACE);
+  EXPECT_TRUE(Checked(1));
   Key(VK_TAB);
   EXPECT_EQ(FocusedName(), "RadioButton4");
-  Key(VK_SPACE);  // Easily
-  EXPECT_TRUE(Checked(4));
+  Key(VK_SPACE);
   Key(VK_TAB);
-  Key(VK_RIGHT);  // Dump
+  EXPECT_EQ(FocusedName(), "RadioButton7");
+  Key(VK_SPACE);
   Key(VK_TAB);
   EXPECT_EQ(FocusedName(), "Button1");
   Key(VK_RETURN);
-  EXPECT_EQ(ShownLines(), ProportionAndEnergyLines(
-                              {"17", "110.5", "39.78", "77.35", "58.56", "93.92", "40.88", "32.05"},
-                              {"2844", "96", "384", "2347"}));
+  EXPECT_EQ(ShownLines(), found->lines);
 }
 
 TEST_F(WindowTest, TabIntoAFieldSelectsItsText) {
@@ -1024,17 +1042,43 @@ TEST_F(WindowTest, TheBannerIsDecodedFromTheEmbeddedPicture) {
   EXPECT_EQ(info.bmHeight, 76);
 }
 
-TEST_F(WindowTest, ControlsCarryTheDefinitionsAccessibleNames) {
+// The rows of the shared table whose control is one of the form's, with its index.
+std::vector<std::pair<int, const JsonValue*>> AccessibleRows(const JsonValue& table) {
+  std::vector<std::pair<int, const JsonValue*>> rows;
+  for (const JsonValue& row : table["rows"].Items()) {
+    for (int i = 0; i < form::kControlCount; ++i) {
+      if (row["control"].Text() == form::kControls[i].name) rows.emplace_back(i, &row);
+    }
+  }
+  return rows;
+}
+
+TEST_F(WindowTest, TheFormsAccessibleNamesAreThoseOfTheSharedTable) {
+  const JsonValue table = ReadJsonFile(CasesFolder() + "/accessible_names.json");
+  const auto rows = AccessibleRows(table);
+  EXPECT_GE(rows.size(), 26u);
+  for (const auto& [index, row] : rows) {
+    const form::Control& control = form::kControls[index];
+    SCOPED_TRACE(control.name);
+    EXPECT_EQ(Utf8FromWide(control.accessible_name), (*row)["name"].Text());
+    EXPECT_EQ(Utf8FromWide(control.description), (*row)["description"].Text());
+    // Giving a control its name leaves what it shows as it is.
+    if (row->Has("shown") && !(*row)["shown"].IsNull()) {
+      EXPECT_EQ(Text(At(index)), (*row)["shown"].Text());
+    }
+  }
+}
+
+TEST_F(WindowTest, ScreenReadersAreToldTheAccessibleNames) {
   if (form_->AccessibleNamesResult() == E_NOTIMPL) {
     GTEST_SKIP() << "this system keeps no accessible names for windows (Wine)";
   }
   ASSERT_TRUE(SUCCEEDED(form_->AccessibleNamesResult()));
-  for (int i = 0; i < form::kControlCount; ++i) {
-    const form::Control& control = form::kControls[i];
-    if (control.accessible_name[0] == L'\0') continue;
-    SCOPED_TRACE(control.name);
+  const JsonValue table = ReadJsonFile(CasesFolder() + "/accessible_names.json");
+  for (const auto& [index, row] : AccessibleRows(table)) {
+    SCOPED_TRACE(form::kControls[index].name);
     IAccessible* accessible = nullptr;
-    ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(At(i), static_cast<DWORD>(OBJID_CLIENT),
+    ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(At(index), static_cast<DWORD>(OBJID_CLIENT),
                                                      __uuidof(IAccessible),
                                                      reinterpret_cast<void**>(&accessible))));
     VARIANT self;
@@ -1042,8 +1086,13 @@ TEST_F(WindowTest, ControlsCarryTheDefinitionsAccessibleNames) {
     self.lVal = CHILDID_SELF;
     BSTR name = nullptr;
     accessible->get_accName(self, &name);
-    EXPECT_EQ(std::wstring(name != nullptr ? name : L""), control.accessible_name);
+    EXPECT_EQ(Utf8FromWide(name != nullptr ? name : L""), (*row)["name"].Text());
     SysFreeString(name);
+    BSTR description = nullptr;
+    accessible->get_accDescription(self, &description);
+    EXPECT_EQ(Utf8FromWide(description != nullptr ? description : L""),
+              (*row)["description"].Text());
+    SysFreeString(description);
     accessible->Release();
   }
 }
