@@ -48,6 +48,7 @@ class FormTest : public WindowTest {
   void startupShowRequestIsHonoured();
   void startupReadsTheSystemSeparator_data();
   void startupReadsTheSystemSeparator();
+  void numbersFollowTheSeparatorNotTheProcessLocale();
   void iconIsTheProgramIcon();
   void menuReadsRightToLeftWhereTheLanguageDoes_data();
   void menuReadsRightToLeftWhereTheLanguageDoes();
@@ -336,6 +337,23 @@ void FormTest::startupReadsTheSystemSeparator() {
   qputenv("LC_ALL", saved);
   std::setlocale(LC_NUMERIC, "");
   QCOMPARE(read, separator);
+}
+
+// Qt sets the process's locale from the environment, a comma one in these tests; the numbers
+// follow only the separator the window read, here a period.
+void FormTest::numbersFollowTheSeparatorNotTheProcessLocale() {
+  if (qgetenv("LC_ALL") != "de_DE.UTF-8" || qgetenv("LOCPATH").isEmpty()) {
+    QSKIP("run with LC_ALL=de_DE.UTF-8 and the build's locales, as CTest does");
+  }
+  QCOMPARE(QString(localeconv()->decimal_point), QString(","));
+  form_.reset();
+  Open(PeriodLocale());
+  QCOMPARE(GoWith(*form_, "17.5", "72.5", {"RadioButton2", "RadioButton5", "RadioButton8"}).size(),
+           0);
+  QCOMPARE(form_->label3->text(), QString("At a wrist 17.5 cm."));
+  QCOMPARE(form_->Label4->text(), QString("The grasp of a breast will make about 113.8cm."));
+  QCOMPARE(form_->Label8->text(), QString("Protein per day  87 gramme"));
+  QCOMPARE(QString(localeconv()->decimal_point), QString(","));
 }
 
 void FormTest::iconIsTheProgramIcon() {
