@@ -7,6 +7,7 @@
 // chromium is found on PATH (or named by MADVIK_CHROMIUM).
 
 import { createServer } from "node:http";
+import { createSecureServer } from "node:http2";
 import { readFile, access } from "node:fs/promises";
 import { constants } from "node:fs";
 import path from "node:path";
@@ -44,11 +45,12 @@ const COMPRESSED = new Set([".html", ".css", ".js", ".wasm", ".webmanifest"]);
 
 // Serves the folder's files and nothing else; the requests are counted for the tests.
 // switchTo(folder) serves another build from the same address, as a host does after an update.
-// With compress, text and WebAssembly go out gzipped, as a host on the internet sends them.
-export async function serveSite(firstFolder = siteFolder(), { compress = false } = {}) {
+// With compress, text and WebAssembly go out gzipped; with a certificate ({ key, cert }, PEM),
+// over HTTPS and HTTP/2: as a host on the internet sends them.
+export async function serveSite(firstFolder = siteFolder(), { compress = false, certificate } = {}) {
   const requests = [];
   let folder = path.resolve(firstFolder);
-  const server = createServer(async (request, response) => {
+  const serve = async (request, response) => {
     const url = new URL(request.url, "http://127.0.0.1");
     requests.push(url.pathname);
     const relative = url.pathname === "/" ? "index.html" : decodeURIComponent(url.pathname).slice(1);
@@ -71,18 +73,20 @@ export async function serveSite(firstFolder = siteFolder(), { compress = false }
     } catch {
       response.writeHead(404).end();
     }
-  });
+  };
+  const server = certificate ? createSecureServer({ ...certificate, allowHTTP1: true }, serve)
+    : createServer(serve);
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   const { port } = server.address();
   return {
-    url: `http://127.0.0.1:${port}/`,
+    url: `${certificate ? "https" : "http"}://127.0.0.1:${port}/`,
     requests,
     switchTo: (next) => {
       folder = path.resolve(next);
     },
     close: () => new Promise((resolve) => {
       server.close(resolve);
-      server.closeAllConnections();
+      server.closeAllConnections?.();
     }),
   };
 }
