@@ -915,6 +915,33 @@ TEST_F(WindowTest, AKeyboardAloneGetsTheTwelveLinesFromAFreshWindow) {
   EXPECT_EQ(ShownLines(), found->lines);
 }
 
+// Fires inside the menu's modal loop: records that the keyboard is in the menu bar, then leaves.
+bool g_in_menu_mode = false;
+void CALLBACK LeaveMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE) != 0) {
+    g_in_menu_mode = true;
+    KillTimer(nullptr, timer);
+    EndMenu();
+  }
+}
+
+TEST_F(WindowTest, F10TakesTheKeyboardToTheMenuBarAndBack) {
+  g_in_menu_mode = false;
+  const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, LeaveMenu);
+  MSG f10 = Message(WM_SYSKEYDOWN, VK_F10, 1);
+  form_->DeliverMessage(f10);
+  Pump();
+  MSG up = Message(WM_SYSKEYUP, VK_F10, static_cast<LPARAM>(0xC0000001));
+  form_->DeliverMessage(up);
+  Pump();
+  KillTimer(nullptr, timer);
+  EXPECT_TRUE(g_in_menu_mode);
+  // Back from the menu, the keyboard is where it was.
+  EXPECT_EQ(FocusedName(), "Button1");
+}
+
 TEST_F(WindowTest, TabIntoAFieldSelectsItsText) {
   SetText(Field("wrist"), "17");
   SetFocus(At(form::Button1));
