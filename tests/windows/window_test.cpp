@@ -742,6 +742,26 @@ TEST_F(WindowTest, StartsEmptyWithNothingCheckedAndGoFocused) {
   EXPECT_EQ(Utf8FromWide(box.text), "'\u2068\u2069' is not a valid floating point value.");
 }
 
+TEST_F(WindowTest, TheFrameOpensAtItsDesignedPlaceMovedOntoTheScreen) {
+  RECT frame;
+  GetWindowRect(form_->Handle(), &frame);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& work = monitor.rcWork;
+  // The designed outer size, at the designed top; on the tests' 800 x 600 desktop the designed
+  // left (373) would put the frame past the right edge, so it is moved left just enough.
+  EXPECT_EQ(frame.right - frame.left, form::kDesignedFrame.width);
+  EXPECT_EQ(frame.bottom - frame.top, form::kDesignedFrame.height);
+  EXPECT_EQ(frame.top, form::kDesignedFrame.top);
+  const int designed_right = form::kDesignedFrame.left + form::kDesignedFrame.width;
+  if (designed_right > work.right) {
+    EXPECT_EQ(frame.right, work.right);
+  } else {
+    EXPECT_EQ(frame.left, form::kDesignedFrame.left);
+  }
+}
+
 TEST_F(WindowTest, AMaximisedStartOpensMaximised) {
   form_.reset();
   form_ = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
