@@ -329,17 +329,14 @@ void TForm1::N4Click() {
 }
 
 void TForm1::Button1KeyPress(QObject* /*sender*/, QChar& key) {
-  switch (key.unicode()) {
-    case u'\r':
+  switch (madvik::GoButtonKeyVerdict(key.unicode(), TextOf(FieldWithRole("weight")))) {
+    case madvik::GoButtonKey::kRunProportions:
       ShowResult(madvik::GoProportions(TextOf(FieldWithRole("wrist")), separator_));
       return;
-    case u'\b':
+    case madvik::GoButtonKey::kPassOn:
       return;
-    case u',':
-      if (FieldWithRole("weight")->text().contains(u',')) key = QChar();
-      return;
-    default:
-      if (key < u'0' || key > u'9') key = QChar();
+    case madvik::GoButtonKey::kDiscard:
+      key = QChar();
       return;
   }
 }
