@@ -222,6 +222,8 @@ void TForm1::CreateControls() {
         control.rect.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
         instance_, nullptr);
     controls_[static_cast<std::size_t>(i)] = created;
+    // No field has a length limit (an edit control's own is 30,000 characters).
+    if (control.kind == Kind::kEdit) SendMessageW(created, EM_SETLIMITTEXT, 0, 0);
     if (control.kind == Kind::kPanel) {
       madvik::windows::SetSurfaceLook(created, control.option_group
                                                    ? &madvik::windows::kOptionPanelLook

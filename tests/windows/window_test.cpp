@@ -735,6 +735,10 @@ TEST_F(WindowTest, StartsEmptyWithNothingCheckedAndGoFocused) {
     EXPECT_EQ(Text(Field(role)), "") << role;
   }
   for (int number = 1; number <= 9; ++number) EXPECT_FALSE(Checked(number)) << number;
+  // No field has a length limit: typing and pasting take any length.
+  for (const char* role : {"wrist", "weight", "factor", "coefficient", "offset"}) {
+    EXPECT_GE(SendMessageW(Field(role), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE) << role;
+  }
   EXPECT_EQ(Utf8FromWide(WindowText(form_->Handle())),
             "  Madvik  v.3.0     The programmer Orlanek");
   // Enter at once runs Go and reports the empty wrist.
