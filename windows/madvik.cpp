@@ -625,17 +625,14 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button1KeyPress(wchar_t& key) {
-  switch (key) {
-    case L'\r':
+  switch (madvik::GoButtonKeyVerdict(static_cast<char32_t>(key), FieldText("weight"))) {
+    case madvik::GoButtonKey::kRunProportions:
       ShowResult(madvik::GoProportions(FieldText("wrist"), separator_));
       return;
-    case L'\b':
+    case madvik::GoButtonKey::kPassOn:
       return;
-    case L',':
-      if (FieldText("weight").find(',') != std::string::npos) key = L'\0';
-      return;
-    default:
-      if (key < L'0' || key > L'9') key = L'\0';
+    case madvik::GoButtonKey::kDiscard:
+      key = L'\0';
       return;
   }
 }
