@@ -46,27 +46,39 @@ void RunEventHandler(HWND owner, Handler&& handler) {
   }
 }
 
+bool IsOutlineFont(HFONT font) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ before = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, before);
+  ReleaseDC(nullptr, dc);
+  return (metrics.tmPitchAndFamily & TMPF_TRUETYPE) != 0;
+}
+
 // At 96 dots per inch the bitmap face of the definition; elsewhere a TrueType face of the same
-// metrics, so the text is drawn at the screen's resolution rather than as enlarged pixels.
+// metrics, so the text is drawn at the screen's resolution rather than from an enlarged or
+// neighbouring bitmap size: Microsoft Sans Serif, MS Sans Serif's outline twin, where it is
+// installed; Tahoma, drawn to the same metrics for the dialogs that followed, where it is not
+// (as under Wine); the bitmap face only where neither is there. An outline face is asked for by
+// its line height, the designed 13 pixels scaled to the screen, so that every place scales by
+// the screen's ratio whichever face it is.
 HFONT CreateWindowFont(int dpi, bool bold) {
-  const int height = -madvik::MulDivRounded(kDesignedFontPixels, dpi, kDesignedDotsPerInch);
   const int weight = bold ? FW_BOLD : FW_NORMAL;
   auto create = [&](const wchar_t* face, DWORD precision) {
+    const int height = precision == OUT_TT_ONLY_PRECIS
+                           ? madvik::MulDivRounded(kDesignedTextHeight, dpi, kDesignedDotsPerInch)
+                           : -madvik::MulDivRounded(kDesignedFontPixels, dpi, kDesignedDotsPerInch);
     return CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, precision,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
   };
   if (dpi == kDesignedDotsPerInch) return create(L"MS Sans Serif", OUT_DEFAULT_PRECIS);
-  HFONT font = create(L"Microsoft Sans Serif", OUT_TT_ONLY_PRECIS);
-  // Where that face is not installed, the TrueType outline of MS Sans Serif, as Wine has it.
-  wchar_t face[LF_FACESIZE] = {};
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ before = SelectObject(dc, font);
-  GetTextFaceW(dc, LF_FACESIZE, face);
-  SelectObject(dc, before);
-  ReleaseDC(nullptr, dc);
-  if (std::wcscmp(face, L"Microsoft Sans Serif") == 0) return font;
-  DeleteObject(font);
-  return create(L"MS Sans Serif", OUT_TT_ONLY_PRECIS);
+  for (const wchar_t* face : {L"Microsoft Sans Serif", L"Tahoma"}) {
+    HFONT font = create(face, OUT_TT_ONLY_PRECIS);
+    if (IsOutlineFont(font)) return font;
+    DeleteObject(font);
+  }
+  return create(L"MS Sans Serif", OUT_DEFAULT_PRECIS);
 }
 
 struct TextSize {

@@ -579,7 +579,23 @@ TEST_F(WindowTest, ControlsLieAtTheirDesignedPlacesAt96DotsPerInch) {
   }
 }
 
+// Whether the font a control draws with is an outline (TrueType) face, and its face name.
+std::pair<bool, std::wstring> FontOf(HWND control) {
+  HDC dc = GetDC(control);
+  HGDIOBJ before =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, face);
+  SelectObject(dc, before);
+  ReleaseDC(control, dc);
+  return {(metrics.tmPitchAndFamily & TMPF_TRUETYPE) != 0, face};
+}
+
 TEST_F(WindowTest, ControlsScaleWithTheTextHeightAt144DotsPerInch) {
+  // At 96 dots per inch the bitmap MS Sans Serif of the definition.
+  EXPECT_EQ(FontOf(At(form::Button1)), std::make_pair(false, std::wstring(L"MS Sans Serif")));
   RECT frame;
   GetWindowRect(form_->Handle(), &frame);
   SendMessageW(form_->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
@@ -588,6 +604,9 @@ TEST_F(WindowTest, ControlsScaleWithTheTextHeightAt144DotsPerInch) {
   const int height = form_->TextHeight();
   EXPECT_GE(height, 19);
   EXPECT_LE(height, 20);
+  // Elsewhere an outline face of the same metrics, drawn at the screen's resolution.
+  EXPECT_TRUE(FontOf(At(form::Button1)).first);
+  EXPECT_TRUE(FontOf(At(form::Label1)).first);
   for (int i = 0; i < form::kControlCount; ++i) {
     const form::Control& control = form::kControls[i];
     SCOPED_TRACE(control.name);
@@ -606,11 +625,24 @@ TEST_F(WindowTest, ControlsScaleWithTheTextHeightAt144DotsPerInch) {
 
 // Every caption whole: an option is at least as wide as its box and caption; a line at least as
 // wide as its text.
-TEST_F(WindowTest, EveryCaptionAndLineIsWhole) {
+// Every caption and line whole, at 96 and at 144 dots per inch: an option at least as wide as
+// its box and caption, a line at least as wide as its text, neither past its panel's inner edge.
+class CaptionsWholeTest : public WindowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CaptionsWholeTest, EveryCaptionAndLineIsWhole) {
+  const int dpi = GetParam();
+  if (dpi != form_->DotsPerInch()) {
+    RECT frame;
+    GetWindowRect(form_->Handle(), &frame);
+    SendMessageW(form_->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&frame));
+    Pump();
+  }
   for (int number : {2, 6, 7}) Click(IndexOfOption(number));
   SetText(Field("wrist"), "17");
   SetText(Field("weight"), "80");
   Click(form::Button1);
+  const int box = madvik::MulDivRounded(13 + 4, form_->TextHeight(), 13);
   for (int i = 0; i < form::kControlCount; ++i) {
     const form::Control& control = form::kControls[i];
     if (control.kind != form::Kind::kOption && control.kind != form::Kind::kLabel) continue;
@@ -623,14 +655,14 @@ TEST_F(WindowTest, EveryCaptionAndLineIsWhole) {
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, before);
     ReleaseDC(At(i), dc);
-    const int box = control.kind == form::Kind::kOption ? 13 + 4 : 0;
-    EXPECT_GE(PlaceOf(i).width, size.cx + box);
-    // Nothing reaches past its panel's inner edge.
+    EXPECT_GE(PlaceOf(i).width, size.cx + (control.kind == form::Kind::kOption ? box : 0));
     if (control.parent >= 0) {
       EXPECT_LE(PlaceOf(i).Right(), PlaceOf(control.parent).width - 1);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(DotsPerInch, CaptionsWholeTest, testing::Values(96, 144));
 
 TEST_F(WindowTest, ScrollBarsShowOnlyWhileTheControlsDoNotFit) {
   auto resize_client = [&](int width, int height) {
