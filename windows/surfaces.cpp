@@ -23,14 +23,18 @@ HBRUSH BrushOf(const SurfaceLook& look) {
   return silver;
 }
 
-void Paint(HWND surface) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(surface, &paint);
+void PaintInto(HWND surface, HDC dc) {
   const SurfaceLook& look = LookOf(surface);
   RECT client;
   GetClientRect(surface, &client);
   FillRect(dc, &client, BrushOf(look));
   if (look.bevel) DrawEdge(dc, &client, BDR_RAISEDOUTER | BDR_SUNKENINNER, BF_RECT);
+}
+
+void Paint(HWND surface) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(surface, &paint);
+  PaintInto(surface, dc);
   EndPaint(surface, &paint);
 }
 
@@ -52,7 +56,13 @@ LRESULT CALLBACK SurfaceProc(HWND surface, UINT message, WPARAM wparam, LPARAM l
       Paint(surface);
       return 0;
     case WM_ERASEBKGND:
-      return 1;  // painted whole in WM_PAINT
+      // Themed options ask their parent to draw what lies behind them, through this and
+      // WM_PRINTCLIENT, into their own device context.
+      PaintInto(surface, reinterpret_cast<HDC>(wparam));
+      return 1;
+    case WM_PRINTCLIENT:
+      PaintInto(surface, reinterpret_cast<HDC>(wparam));
+      return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
       return ChildColours(surface, reinterpret_cast<HDC>(wparam));
