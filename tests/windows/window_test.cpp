@@ -170,8 +170,11 @@ class WindowTest : public testing::Test {
     form_ = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
     form_->ShowAtStart(madvik::StartupShow::kNormal);
     quit_posted_ = false;
-    expected_timer_ = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, ReadExpectedBox);
-    guard_timer_ = SetTimer(nullptr, 0, 1000, FailOnUnexpectedBox);
+    // One pair of timers for the test, however often it opens the window.
+    if (expected_timer_ == 0) {
+      expected_timer_ = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, ReadExpectedBox);
+    }
+    if (guard_timer_ == 0) guard_timer_ = SetTimer(nullptr, 0, 1000, FailOnUnexpectedBox);
     Pump();
   }
 
