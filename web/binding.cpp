@@ -17,6 +17,11 @@
 //
 // An option writes its coefficient text into the field whose role it names:
 //   coefficientFieldRole(2) -> "coefficient"      coefficientText(2, 44) -> "1,2"
+//
+// The separator comes from the decimal part of the browser's number format, read by the rule the
+// desktop reads its regional setting with: the text's one character, else the period.
+//   separatorFromRegionalText(",") -> 44    separatorFromRegionalText("\u066b") -> 1643
+//   separatorFromRegionalText("") -> 46     separatorFromRegionalText("e") -> 46
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -24,6 +29,7 @@
 #include <string>
 
 #include "box_text.h"
+#include "decimal_separator.h"
 #include "energy.h"
 #include "go.h"
 #include "presets.h"
@@ -74,6 +80,10 @@ std::string CoefficientText(int option, int separator) {
   return madvik::CoefficientText(static_cast<madvik::Option>(option), SeparatorOf(separator));
 }
 
+int SeparatorFromRegionalText(const std::string& text) {
+  return static_cast<int>(madvik::SeparatorFromRegionalText(text).CodePoint());
+}
+
 std::string ApplicationTitle(const std::string& address) {
   return madvik::ApplicationTitleFromPath(address, false);
 }
@@ -85,5 +95,6 @@ EMSCRIPTEN_BINDINGS(madvik) {
   emscripten::function("goProportions", &GoProportions);
   emscripten::function("coefficientFieldRole", &CoefficientFieldRole);
   emscripten::function("coefficientText", &CoefficientText);
+  emscripten::function("separatorFromRegionalText", &SeparatorFromRegionalText);
   emscripten::function("applicationTitle", &ApplicationTitle);
 }

@@ -7,7 +7,7 @@
 // them (data-result-line, data-field) or by their ids, the names of the window's components.
 // User text reaches the page through textContent and value alone, never as markup.
 
-import { browserDecimalSeparator, browserReadsRightToLeft } from "./browser_locale.js";
+import { browserDecimalText, browserReadsRightToLeft } from "./browser_locale.js";
 import { ErrorBox } from "./error_box.js";
 import { connectKeys, optionsOf } from "./keys.js";
 import { MenuBar } from "./menu_bar.js";
@@ -67,7 +67,7 @@ export class Form {
       keyPress: { Button1: (key) => this.Button1KeyPress(key) } });
     this.applyMenuDirection();
     this.listenTo(window, "languagechange", () => {
-      this.knownSeparator = browserDecimalSeparator();
+      this.knownSeparator = this.readDecimalSeparator();
       this.applyMenuDirection();
     });
     // Go takes the focus without scrolling to it: on a screen narrower than the window the
@@ -78,8 +78,13 @@ export class Form {
   // Read on first use: by the first calculation or option, or by the first idle moment after the
   // page has started, whichever comes first. A change of language reads it again at once.
   decimalSeparator() {
-    this.knownSeparator ??= browserDecimalSeparator();
+    this.knownSeparator ??= this.readDecimalSeparator();
     return this.knownSeparator;
+  }
+
+  // The separator, as the code point the core's calls take.
+  readDecimalSeparator() {
+    return this.core.separatorFromRegionalText(browserDecimalText());
   }
 
   applyMenuDirection() {

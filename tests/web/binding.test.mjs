@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The core as the page calls it, through the site's own module in a real browser: Go gives the
-// twelve lines, null where the run did not reach a line, and the finished box text.
+// twelve lines, null where the run did not reach a line, and the finished box text; the decimal
+// separator is read from the browser's text by the desktop's rule.
 
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
@@ -29,6 +30,18 @@ const ROWS = [
     lines: Array(12).fill(null), boxText: EMPTY_REFUSED },
 ];
 
+// The decimal part of a browser's number format and the separator the core makes of it.
+const SEPARATOR_ROWS = [
+  { tag: "comma", text: ",", separator: "," },
+  { tag: "period", text: ".", separator: "." },
+  { tag: "Arabic decimal separator", text: "\u066b", separator: "\u066b" },
+  { tag: "none stated", text: "", separator: "." },
+  { tag: "two characters", text: ",,", separator: "." },
+  { tag: "the exponent letter", text: "e", separator: "." },
+  { tag: "a digit", text: "7", separator: "." },
+  { tag: "a space", text: " ", separator: "." },
+];
+
 describe("the core's calls", () => {
   const site = useSite();
 
@@ -42,6 +55,18 @@ describe("the core's calls", () => {
     ROWS.forEach((row, index) => {
       assert.deepEqual(outcomes[index], { lines: row.lines, boxText: row.boxText }, row.tag);
     });
+    await page.context().close();
+  });
+
+  it("read the browser's decimal point as the desktop reads its regional setting", async () => {
+    const page = await site.open();
+    const separators = await page.evaluate(async (texts) => {
+      const { default: MadvikCore } = await import("./madvik.js");
+      const core = await MadvikCore();
+      return texts.map((text) => String.fromCodePoint(core.separatorFromRegionalText(text)));
+    }, SEPARATOR_ROWS.map((row) => row.text));
+    assert.deepEqual(Object.fromEntries(SEPARATOR_ROWS.map((row, at) => [row.tag, separators[at]])),
+      Object.fromEntries(SEPARATOR_ROWS.map((row) => [row.tag, row.separator])));
     await page.context().close();
   });
 

@@ -12,15 +12,13 @@ import { LOCALE_SEPARATORS, RESULT_LINES, choose, closeErrorBox, fieldValues, re
   typeInto, useSite, withSeparator } from "./page_support.mjs";
 import { goTheMomentThePageIsReady } from "./site_browser.mjs";
 
-// The rows and the regions the desktop window's tests run, from the shared table; wrist, weight
-// and lines are written with a comma.
-const { regions, rows: ROWS } = caseTable("everyday.json");
-const LANGUAGE_SEPARATORS = Object.fromEntries(regions.filter((region) => region.browserLanguage)
-  .map((region) => [region.browserLanguage, region.separator]));
+// The rows the desktop window's tests run, from the shared table, in the browser languages of its
+// regions; wrist, weight and lines are written with a comma.
+const { rows: ROWS } = caseTable("everyday.json");
 
 describe("everyday use", () => {
   const site = useSite();
-  for (const [locale, separator] of Object.entries(LANGUAGE_SEPARATORS)) {
+  for (const [locale, separator] of Object.entries(LOCALE_SEPARATORS)) {
     for (const row of ROWS) {
       it(`${locale}: ${row.tag}`, async () => {
         const page = await site.open(locale);
@@ -62,6 +60,30 @@ describe("everyday use", () => {
     assert.deepEqual(page.scriptErrors, []);
     await page.context().close();
   });
+
+  // A number format may name a decimal point no number could be read back with; the page then
+  // takes the period, by the rule the desktop reads its regional setting with.
+  const REFUSED_DECIMALS = [
+    { tag: "two characters", decimal: ",," },
+    { tag: "the exponent letter", decimal: "e" },
+  ];
+  for (const row of REFUSED_DECIMALS) {
+    it(`a language whose decimal point is ${row.tag} gives the period`, async () => {
+      const page = await site.open("de-DE");
+      await page.evaluate((decimal) => {
+        const parts = Intl.NumberFormat.prototype.formatToParts;
+        Intl.NumberFormat.prototype.formatToParts = function (value) {
+          return parts.call(this, value).map((part) =>
+            (part.type === "decimal" ? { ...part, value: decimal } : part));
+        };
+        window.dispatchEvent(new Event("languagechange"));
+      }, row.decimal);
+      await choose(page, "RadioButton1");
+      assert.deepEqual(await fieldValues(page, ["Edit3"]), ["0.8"]);
+      assert.deepEqual(page.scriptErrors, []);
+      await page.context().close();
+    });
+  }
 
   it("the options write their coefficients with the separator of the moment", async () => {
     const page = await site.open("en-US");
