@@ -33,8 +33,8 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
 from ui_definition import (  # noqa: E402  (found through the path set just above)
-    bool_prop, check_roles, check_tab_order, geometry, is_bold, jpeg_size, number_prop, prop,
-    resolve_pixmap, text_prop)
+    DefinitionError, bool_prop, canvas, check_roles, check_tab_order, geometry, is_bold, jpeg_size,
+    number_prop, prop, resolve_pixmap, text_prop)
 
 # The page carries the project's licence header like every file of the project.
 # REUSE-IgnoreStart
@@ -52,13 +52,6 @@ ICONS = (("icon-192.png", 192, "any"), ("icon-512.png", 512, "any"),
          ("icon-maskable-512.png", 512, "maskable"))
 # The measurements a user types on a phone's decimal keypad, whose Enter key says Go.
 MEASUREMENT_FIELDS = ("wrist", "weight")
-
-
-class DefinitionError(SystemExit):
-    """The window definition contradicts itself or names what is not there: no page is written."""
-
-    def __init__(self, message):
-        super().__init__(f"make_page.py: {message}")
 
 
 def element(tag, attributes=None, text=None, children=(), tail=None):
@@ -369,14 +362,14 @@ class Page:
         ], tail=line)
 
     def body(self, window, caption):
-        canvas = window.find(".//widget[@name='Canvas']")
-        check_tab_order(self.ui)
-        check_roles(canvas)
+        controls_area = canvas(self.ui)
+        check_tab_order(self.ui, controls_area)
+        check_roles(controls_area)
         _, _, width, height = geometry(window)
-        _, _, canvas_width, canvas_height = geometry(canvas)
+        _, _, canvas_width, canvas_height = geometry(controls_area)
         self.rules.append(f"#Form1 {{ width: {width}px; height: {height}px; }}")
         self.rules.append(f"#Canvas {{ width: {canvas_width}px; height: {canvas_height}px; }}")
-        controls = [self.control(w) for w in canvas.findall("widget")]
+        controls = [self.control(w) for w in controls_area.findall("widget")]
         for control in controls:
             control.tail = "\n"
         line = "\n"
@@ -391,11 +384,15 @@ class Page:
             description.tail = line
         return element("body", text=line, children=[
             # Shown only when the calculator has not started a few seconds after the page came:
-            # the browser refused its module (a page opened straight from a folder) or its core.
+            # its files are still on their way over a slow connection, or the browser refused
+            # its module (a page opened straight from a folder) or its core. No script runs in
+            # the second case to tell the two apart, so the note says both, and claims no
+            # failure; it goes once the calculator starts.
             element("p", {"id": "StartNote", "class": "start-note", "role": "alert"},
-                    "The calculator could not start. It needs a browser that runs WebAssembly, "
-                    "and its files served by a web server: opened straight from a folder, it "
-                    "cannot start.", tail=line),
+                    "The calculator has not started yet. Over a slow connection it starts once "
+                    "its files have arrived. It needs a browser that runs WebAssembly, and its "
+                    "files served by a web server: opened straight from a folder, it cannot "
+                    "start.", tail=line),
             form,
             *self.descriptions,
             self.error_box(),

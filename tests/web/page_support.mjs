@@ -6,7 +6,7 @@
 
 import { after, before } from "node:test";
 import { caseTable } from "./cases.mjs";
-import { RESULT_LINES, launchBrowser, openPage, serveSite } from "./site_browser.mjs";
+import { RESULT_LINES, launchBrowser, serveSite } from "./site_browser.mjs";
 
 export { RESULT_LINES };
 
@@ -51,7 +51,6 @@ export function useSite() {
     page.scriptErrors = errors;
     return page;
   };
-  shared.openPage = (locale) => openPage(shared.browser, shared.site.url, locale);
   return shared;
 }
 

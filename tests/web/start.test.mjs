@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // A page whose calculator cannot start says so, rather than showing a frame that does nothing;
-// one that starts shows no such note.
+// one that starts shows no such note, and one that starts slowly claims no failure meanwhile.
 
 import assert from "node:assert/strict";
 import path from "node:path";
@@ -59,6 +59,33 @@ describe("starting the calculator", () => {
     await page.context().close();
   });
 
+  it("says it has not started yet while its core is still on the way, then starts", async () => {
+    const page = await freshPage();
+    let arrive;
+    const arrived = new Promise((resolve) => {
+      arrive = resolve;
+    });
+    // The core arrives only once the note has shown, as over a slow connection.
+    await page.route("**/madvik.wasm", async (route) => {
+      await arrived;
+      await route.continue();
+    });
+    await page.goto(site.url, { waitUntil: "commit" });
+    // Shown by the stylesheet's timer, not merely visible before the stylesheet has come.
+    await page.waitForFunction(() => {
+      const note = document.getElementById("StartNote");
+      const style = note && getComputedStyle(note);
+      return style?.animationName === "start-note-shows" && style.visibility === "visible";
+    }, null, { timeout: 10000 });
+    const waiting = await startView(page);
+    assert.match(waiting.note, /^The calculator has not started yet\. Over a slow connection it starts/);
+    assert.doesNotMatch(waiting.note, /could not start/);
+    arrive();
+    await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+    assert.deepEqual(await startView(page), { note: null, frame: true });
+    await page.context().close();
+  });
+
   it("names the reason when the core cannot be loaded", async () => {
     const page = await freshPage();
     await page.route("**/madvik.wasm", (route) => route.fulfill({ status: 404, body: "" }));
@@ -78,7 +105,7 @@ describe("starting the calculator", () => {
       return note && getComputedStyle(note).visibility === "visible";
     }, null, { timeout: 10000 });
     const view = await startView(page);
-    assert.match(view.note, /^The calculator could not start\. .*web server/);
+    assert.match(view.note, /^The calculator has not started yet\. .*web server/);
     // The note covers the frame that cannot work, Go among it.
     assert.equal(await page.evaluate(() => {
       const go = document.getElementById("Button1").getBoundingClientRect();
