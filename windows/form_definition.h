@@ -25,7 +25,7 @@ struct Control {
   const wchar_t* accessible_name;
   const wchar_t* description;
   bool option_group;  // a panel whose options exclude each other
-  int result_line;    // 0..11 for the twelve result lines, else -1
+  int result_line;    // its place among the result lines, top to bottom from 0; else -1
   const char* field;  // "wrist", "weight", "factor", "coefficient", "offset" or ""
   int tab_index;      // place in the tab order, -1 where it is not a stop
 };

@@ -32,6 +32,10 @@ constexpr int kDesignedDotsPerInch = 96;
 constexpr int kDesignedFontPixels = 11;
 constexpr int kDesignedTextHeight = 13;
 
+// The definition's result lines are the lines Go writes, one control each.
+static_assert(form::kResultLineCount == static_cast<int>(madvik::kResultLineCount),
+              "the window definition places another number of result lines than Go makes");
+
 const form::Control& Definition(int index) {
   return form::kControls[index];
 }
@@ -245,6 +249,19 @@ void TForm1::CreateControls() {
     if (control.result_line >= 0) {
       line_controls_[static_cast<std::size_t>(control.result_line)] = i;
     }
+  }
+  PutPaintedControlsBeneath();
+}
+
+// Labels and the picture are painted on their parent's surface, beneath every windowed control,
+// as the definition stacks them: the panels' bevels run whole past the headings that touch
+// them. A later one still lies above an earlier one. The windowed controls keep the order of
+// creation, which is the tab order the dialog keys follow.
+void TForm1::PutPaintedControlsBeneath() {
+  for (int i = form::kControlCount - 1; i >= 0; --i) {
+    const Kind kind = Definition(i).kind;
+    if (kind != Kind::kLabel && kind != Kind::kPicture) continue;
+    SetWindowPos(Control(i), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
 }
 
@@ -629,7 +646,9 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() {
   SetWindowTextW(Control(FieldIndex("weight")), L"");
   SetWindowTextW(Control(FieldIndex("wrist")), L"");
-  for (int line = 0; line < 12; ++line) WriteLine(line, std::string());
+  for (std::size_t line = 0; line < line_controls_.size(); ++line) {
+    WriteLine(static_cast<int>(line), std::string());
+  }
 }
 
 void TForm1::Button3Click() {

@@ -71,6 +71,7 @@ class TForm1 {
   void OnCommand(int id, int code);
 
   void CreateControls();
+  void PutPaintedControlsBeneath();
   void SetAccessibleNames();
   void ApplyDotsPerInch(int dpi);
   void FitLabel(int index);
@@ -94,7 +95,7 @@ class TForm1 {
   HWND window_ = nullptr;
   HWND canvas_ = nullptr;
   std::array<HWND, madvik::windows::form::kControlCount> controls_{};
-  std::array<int, 12> line_controls_{};
+  std::array<int, madvik::kResultLineCount> line_controls_{};
   HFONT font_ = nullptr;
   HFONT bold_font_ = nullptr;
   HBITMAP banner_ = nullptr;

@@ -110,9 +110,6 @@ class Form:
         ui_def.check_roles(canvas)
         for widget in canvas.findall("widget"):
             self.add(widget, -1)
-        lines = sorted(row["line"] for row in self.rows if row["line"] >= 0)
-        if lines != list(range(12)):
-            fail(f"the window needs twelve result lines, not {len(lines)}")
         tab_order = [stop.text for stop in self.ui.iter("tabstop")]
         for row in self.rows:
             row["tab"] = tab_order.index(row["name"]) if row["name"] in tab_order else -1
@@ -181,7 +178,10 @@ class Form:
                 f"{cpp_wide(row['accessible'])}, {cpp_wide(row['description'])}, "
                 f"{str(row['group']).lower()}, {row['line']}, {cpp_narrow(row['field'])}, "
                 f"{row['tab']}}},")
-        out += ["};", "", f"inline constexpr int kControlCount = {len(self.rows)};", "",
+        line_count = sum(1 for row in self.rows if row["line"] >= 0)
+        out += ["};", "", f"inline constexpr int kControlCount = {len(self.rows)};",
+                "// The result lines the definition places; the window holds as many as Go makes.",
+                f"inline constexpr int kResultLineCount = {line_count};", "",
                 "// Each control's index in kControls, by its component name."]
         for index, row in enumerate(self.rows):
             out.append(f"inline constexpr int {row['name']} = {index};")

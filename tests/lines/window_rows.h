@@ -15,11 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "go.h"
 #include "json_value.h"
 
 namespace madvik::test_support {
 
-using Lines = std::array<std::string, 12>;
+using Lines = std::array<std::string, kResultLineCount>;
 
 // The folder of the shared tables, as the build names it.
 inline std::string CasesFolder() {
@@ -81,7 +82,7 @@ struct FailureRun {
   std::string tag;
   std::array<std::string, 5> fields;  // in the order of kFieldRoles
   std::string box_text;
-  std::array<std::optional<std::string>, 12> lines;  // nullopt: keeps the line of before
+  std::array<std::optional<std::string>, kResultLineCount> lines;  // nullopt: as before
 };
 
 inline std::array<std::string, 5> FieldsOf(const JsonValue& fields) {
@@ -109,10 +110,12 @@ inline FailureTable Failures() {
   for (const JsonValue& option : before["options"].Items()) {
     failures.options.push_back(OptionNumber(option.Text()));
   }
-  for (std::size_t i = 0; i < 12; ++i) failures.lines_before[i] = before["lines"][i].Text();
+  for (std::size_t i = 0; i < kResultLineCount; ++i) {
+    failures.lines_before[i] = before["lines"][i].Text();
+  }
   for (const JsonValue& row : table["rows"].Items()) {
     FailureRun run{row["tag"].Text(), FieldsOf(row["fields"]), row["boxText"].Text(), {}};
-    for (std::size_t i = 0; i < 12; ++i) {
+    for (std::size_t i = 0; i < kResultLineCount; ++i) {
       if (!row["lines"][i].IsNull()) run.lines[i] = row["lines"][i].Text();
     }
     failures.rows.push_back(std::move(run));

@@ -254,7 +254,9 @@ class WindowTest : public testing::Test {
 
   Lines ShownLines() const {
     Lines lines;
-    for (int line = 0; line < 12; ++line) lines[line] = Text(At(IndexOfLine(line)));
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      lines[line] = Text(At(IndexOfLine(static_cast<int>(line))));
+    }
     return lines;
   }
 
@@ -579,6 +581,26 @@ TEST_F(WindowTest, ControlsLieAtTheirDesignedPlacesAt96DotsPerInch) {
       EXPECT_EQ(place.width, control.rect.width);
       EXPECT_EQ(place.height, control.rect.height);
     }
+  }
+}
+
+// Labels and the picture lie beneath every windowed control of their parent, so a heading that
+// touches a panel leaves its bevel whole, and the later of two overlapping ones lies above.
+TEST_F(WindowTest, LabelsAndThePictureLieBeneathTheWindowedControls) {
+  const auto painted = [](int index) {
+    return form::kControls[index].kind == form::Kind::kLabel ||
+           form::kControls[index].kind == form::Kind::kPicture;
+  };
+  for (HWND parent : {form_->Canvas(), At(form::Panel1)}) {
+    std::vector<int> top_to_bottom;
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+      top_to_bottom.push_back(form_->ControlIndex(child));
+    }
+    const auto first_painted = std::find_if(top_to_bottom.begin(), top_to_bottom.end(), painted);
+    SCOPED_TRACE(form_->ControlIndex(parent));
+    EXPECT_TRUE(std::all_of(first_painted, top_to_bottom.end(), painted));
+    EXPECT_TRUE(std::is_sorted(first_painted, top_to_bottom.end(), std::greater<int>()));
   }
 }
 
