@@ -152,16 +152,18 @@ export class Form {
 
   // ---- options ------------------------------------------------------------------------------
 
-  // The core numbers the options as the window does, in their order on the page, from 1.
+  // The core numbers the options as the window binds their handlers, by name: RadioButton4 is
+  // option 4 (RadioButton4Click), wherever the definition places it.
   connectOptions() {
     const options = [...document.querySelectorAll('#Canvas input[type="radio"]')];
-    options.forEach((option, index) => {
+    for (const option of options) {
+      const number = Number(/^RadioButton(\d+)$/.exec(option.id)[1]);
       // Runs once per change of choice: a checked option clicked again raises no change.
       option.addEventListener("change", () => {
         this.updateOptionTabStops(option.name);
-        this.optionClick(index + 1);
+        this.optionClick(number);
       });
-    });
+    }
     for (const group of new Set(options.map((option) => option.name))) {
       this.updateOptionTabStops(group);
     }

@@ -229,6 +229,32 @@ describe("commands and keys", () => {
     await page.context().close();
   });
 
+  // Placed in another order (a definition that moves "Sportsman" before "Active"), each option
+  // still writes its own coefficient, as the window binds each option's handler by its name.
+  it("each option writes its own coefficient wherever it is placed", async () => {
+    const context = await site.browser.newContext({ locale: "de-DE" });
+    await context.addInitScript(() => {
+      // Before the page's modules run, which is when the page parses its last element.
+      document.addEventListener("readystatechange", () => {
+        if (document.readyState !== "interactive") return;
+        const active = document.querySelector('label[for="RadioButton2"]');
+        active.before(document.querySelector('label[for="RadioButton3"]'));
+      });
+    });
+    const page = await context.newPage();
+    await page.goto(site.site.url);
+    await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll("#Panel3 input")]
+      .map((option) => option.id)), ["RadioButton1", "RadioButton3", "RadioButton2"]);
+    const written = [];
+    for (const option of ["RadioButton2", "RadioButton3", "RadioButton1"]) {
+      await choose(page, option);
+      written.push((await fieldValues(page, ["Edit3"]))[0]);
+    }
+    assert.deepEqual(written, ["1,2", "1,7", "0,8"]);
+    await context.close();
+  });
+
   it("choosing the checked option again writes nothing", async () => {
     const page = await site.open();
     await choose(page, "RadioButton5");
