@@ -9,6 +9,14 @@
 
 namespace madvik {
 
+// What the window definition's measures are made for: 96 dots per inch and the 11-pixel
+// MS Sans Serif, whose line of text is 13 pixels high. A window on another screen or in another
+// face sizes its font for the screen first, then scales every place by its font's text height
+// over kDesignedTextHeight.
+inline constexpr int kDesignedDotsPerInch = 96;
+inline constexpr int kDesignedFontPixels = 11;
+inline constexpr int kDesignedTextHeight = 13;
+
 // A rectangle in pixels: its top-left corner and its size.
 struct FormRect {
   int left = 0;

@@ -24,11 +24,9 @@ void ScaleControls(QWidget* parent, int numerator, int denominator) {
   const auto children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* child : children) {
     const QRect designed = child->geometry();
-    const int left = MulDiv(designed.x(), numerator, denominator);
-    const int top = MulDiv(designed.y(), numerator, denominator);
-    const int right = MulDiv(designed.x() + designed.width(), numerator, denominator);
-    const int bottom = MulDiv(designed.y() + designed.height(), numerator, denominator);
-    child->setGeometry(left, top, right - left, bottom - top);
+    const FormRect place = madvik::ScaledRect(
+        {designed.x(), designed.y(), designed.width(), designed.height()}, numerator, denominator);
+    child->setGeometry(place.left, place.top, place.width, place.height);
     ScaleControls(child, numerator, denominator);
   }
 }

@@ -19,9 +19,9 @@ class QWidget;
 
 namespace madvik::window {
 
-inline constexpr int kDesignedDotsPerInch = 96;
-inline constexpr int kDesignedFontPixels = 11;
-inline constexpr int kDesignedTextHeight = 13;
+using madvik::kDesignedDotsPerInch;
+using madvik::kDesignedFontPixels;
+using madvik::kDesignedTextHeight;
 
 // value x numerator / denominator, rounded half away from zero (form_rules.h).
 int MulDiv(int value, int numerator, int denominator);

@@ -125,7 +125,8 @@ void TForm1::FindRoles() {
     const int number = line.toInt();
     const auto index = static_cast<std::size_t>(number);
     if (number < 0 || index >= kResultLineCount || result_labels_[index] != nullptr) {
-      DefinitionLacks("numbers result line " + QString::number(number) + " twice or beyond 11");
+      DefinitionLacks("numbers result line " + QString::number(number) + " twice or beyond " +
+                      QString::number(kResultLineCount - 1));
     }
     result_labels_[index] = label;
   }

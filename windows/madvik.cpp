@@ -28,9 +28,9 @@ namespace form = madvik::windows::form;
 using form::Kind;
 
 constexpr wchar_t kFormClass[] = L"MadvikForm";
-constexpr int kDesignedDotsPerInch = 96;
-constexpr int kDesignedFontPixels = 11;
-constexpr int kDesignedTextHeight = 13;
+using madvik::kDesignedDotsPerInch;
+using madvik::kDesignedFontPixels;
+using madvik::kDesignedTextHeight;
 
 // The definition's result lines are the lines Go writes, one control each.
 static_assert(form::kResultLineCount == static_cast<int>(madvik::kResultLineCount),
