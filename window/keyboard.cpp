@@ -8,8 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionMenuItem>
 #include <algorithm>
 
 namespace madvik::window {
@@ -46,6 +48,21 @@ bool WalksByArrows(const QWidget* widget) {
   return qobject_cast<const QPushButton*>(widget) != nullptr ||
          qobject_cast<const QRadioButton*>(widget) != nullptr || IsPanel(widget);
 }
+
+// The desktop's style, with the menu bar's keyboard title drawn as an open menu's title is.
+class KeyboardMarkingMenuBarStyle : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    const bool keyboard_title = element == CE_MenuBarItem && item != nullptr && widget != nullptr &&
+                                widget->hasFocus() && option->state.testFlag(State_Selected);
+    if (!keyboard_title) return QProxyStyle::drawControl(element, option, painter, widget);
+    QStyleOptionMenuItem marked = *item;
+    marked.state |= State_Sunken;
+    QProxyStyle::drawControl(element, &marked, painter, widget);
+  }
+};
 
 }  // namespace
 
@@ -119,6 +136,13 @@ void TakeKeyboardToMenuBar(QMenuBar* bar) {
   QCoreApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
   QCoreApplication::sendEvent(target, &release);
+}
+
+void ShowKeyboardInMenuBar(QMenuBar* bar) {
+  // Without a style of its own the proxy draws with the application's, whichever it is.
+  auto* const style = new KeyboardMarkingMenuBarStyle;
+  style->setParent(bar);
+  bar->setStyle(style);
 }
 
 }  // namespace madvik::window

@@ -51,4 +51,9 @@ void UpdateTabStopOfGroup(QRadioButton* option);
 // every desktop.
 void TakeKeyboardToMenuBar(QMenuBar* bar);
 
+// Marks the title the keyboard is on while the menu bar has the keyboard, as it is marked while
+// its menu is open. Qt's own style marks a title only with its menu open, so after F10 (or Alt)
+// nothing would show where the keyboard went; the bar otherwise keeps the desktop's style.
+void ShowKeyboardInMenuBar(QMenuBar* bar);
+
 }  // namespace madvik::window

@@ -225,6 +225,7 @@ void TForm1::WatchKeys() {
   // Keys a field leaves unused (Up and Down, Page Down) would otherwise reach the scrolled area
   // and move it; the window scrolls by its scroll bars only.
   ScrollBox->installEventFilter(this);
+  madvik::window::ShowKeyboardInMenuBar(MainMenu1);
   auto* const menu_key = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(menu_key, &QShortcut::activated, this,
           [this] { madvik::window::TakeKeyboardToMenuBar(MainMenu1); });

@@ -32,6 +32,19 @@ void TypeAtFocus(const QString& digits) {
   for (const QChar digit : digits) QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
 }
 
+// How many pixels of the menu bar's title for the action are drawn in the highlight colour:
+// the mark that shows a person where the keyboard is.
+int HighlightedPixelsOfTitle(QMenuBar* bar, QAction* title) {
+  const QImage image = bar->grab().toImage();
+  const QRect area = bar->actionGeometry(title);
+  const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) count += image.pixel(x, y) == highlight;
+  }
+  return count;
+}
+
 // The three option groups in tab order, each by its first option.
 const QStringList kFirstOptions = {"RadioButton1", "RadioButton4", "RadioButton7"};
 
@@ -148,12 +161,16 @@ void KeyboardTest::f10TakesTheKeyboardToTheMenuBarAndEscapeGivesItBack() {
   QCOMPARE(FocusedName(), QString("MainMenu1"));
   QCOMPARE(form_->MainMenu1->activeAction(), form_->N1->menuAction());
   QVERIFY(!form_->N1->isVisible());  // highlighted, not yet opened
+  QVERIFY(HighlightedPixelsOfTitle(form_->MainMenu1, form_->N1->menuAction()) > 0);
   Press(Qt::Key_Right);
   QCOMPARE(form_->MainMenu1->activeAction(), form_->N5->menuAction());
+  QCOMPARE(HighlightedPixelsOfTitle(form_->MainMenu1, form_->N1->menuAction()), 0);
+  QVERIFY(HighlightedPixelsOfTitle(form_->MainMenu1, form_->N5->menuAction()) > 0);
 
   Press(Qt::Key_Escape);
   QCOMPARE(FocusedName(), start);
   QCOMPARE(form_->MainMenu1->activeAction(), nullptr);
+  QCOMPARE(HighlightedPixelsOfTitle(form_->MainMenu1, form_->N5->menuAction()), 0);
   // The keys work on the control again: Tab goes on from it.
   Press(Qt::Key_Tab);
   QVERIFY(FocusedName() != start);
