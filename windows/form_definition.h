@@ -27,7 +27,6 @@ struct Control {
   bool option_group;  // a panel whose options exclude each other
   int result_line;    // its place among the result lines, top to bottom from 0; else -1
   const char* field;  // "wrist", "weight", "factor", "coefficient", "offset" or ""
-  int tab_index;      // place in the tab order, -1 where it is not a stop
 };
 
 }  // namespace madvik::windows::form

@@ -176,8 +176,7 @@ class Form:
                 f"{row['parent']}, {{{left}, {top}, {width}, {height}}}, "
                 f"{cpp_wide(row['caption'])}, {str(row['bold']).lower()}, "
                 f"{cpp_wide(row['accessible'])}, {cpp_wide(row['description'])}, "
-                f"{str(row['group']).lower()}, {row['line']}, {cpp_narrow(row['field'])}, "
-                f"{row['tab']}}},")
+                f"{str(row['group']).lower()}, {row['line']}, {cpp_narrow(row['field'])}}},")
         line_count = sum(1 for row in self.rows if row["line"] >= 0)
         out += ["};", "", f"inline constexpr int kControlCount = {len(self.rows)};",
                 "// The result lines the definition places; the window holds as many as Go makes.",
