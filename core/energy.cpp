@@ -36,20 +36,6 @@ void MakeLines(const EnergyTexts& texts, DecimalSeparator separator, EnergyResul
 
 }  // namespace
 
-std::string_view FieldRole(EnergyField field) {
-  switch (field) {
-    case EnergyField::kWeight:
-      return "weight";
-    case EnergyField::kBodyTypeFactor:
-      return "factor";
-    case EnergyField::kProteinCoefficient:
-      return "coefficient";
-    case EnergyField::kGoalOffset:
-      return "offset";
-  }
-  return {};
-}
-
 EnergyResult CalculateEnergy(const EnergyTexts& texts, DecimalSeparator separator) {
   EnergyResult result;
   try {

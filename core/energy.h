@@ -48,7 +48,19 @@ enum class EnergyField {
 // The field's role in the window definition, the `field` property by which every front end finds
 // its edit field: kWeight -> "weight", kBodyTypeFactor -> "factor", kProteinCoefficient ->
 // "coefficient", kGoalOffset -> "offset". (The wrist's field is "wrist".)
-std::string_view FieldRole(EnergyField field);
+constexpr std::string_view FieldRole(EnergyField field) {
+  switch (field) {
+    case EnergyField::kWeight:
+      return "weight";
+    case EnergyField::kBodyTypeFactor:
+      return "factor";
+    case EnergyField::kProteinCoefficient:
+      return "coefficient";
+    case EnergyField::kGoalOffset:
+      return "offset";
+  }
+  return {};
+}
 
 inline constexpr std::size_t kEnergyLineCount = 4;
 

@@ -43,6 +43,13 @@ namespace madvik {
 // The result lines top to bottom: the eight proportion lines, then the four energy lines.
 inline constexpr std::size_t kResultLineCount = kProportionLineCount + kEnergyLineCount;
 
+// The `field` role in the window definition of the edit field each text is read from, in the
+// order of GoTexts: the wrist's, then the energy fields' (energy.h). Front ends find their
+// fields by these roles.
+inline constexpr std::array<std::string_view, 5> kGoFieldRoles = {
+    "wrist", FieldRole(EnergyField::kWeight), FieldRole(EnergyField::kBodyTypeFactor),
+    FieldRole(EnergyField::kProteinCoefficient), FieldRole(EnergyField::kGoalOffset)};
+
 struct GoTexts {
   std::string wrist;
   std::string weight;

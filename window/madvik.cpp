@@ -80,8 +80,7 @@ void OpenInShell(const QString& address) {
 }
 
 // The roles of the typed fields in the window definition, in the order TForm1 keeps them.
-constexpr std::array<std::string_view, 5> kFieldRoles = {"wrist", "weight", "factor", "coefficient",
-                                                         "offset"};
+constexpr auto& kFieldRoles = madvik::kGoFieldRoles;
 
 [[noreturn]] void DefinitionLacks(const QString& what) {
   qFatal("The window definition madvik.ui %s", qPrintable(what));

@@ -102,7 +102,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
 
   madvik::DecimalSeparator separator_;
   std::array<QLabel*, kResultLineCount> result_labels_{};
-  std::array<QLineEdit*, 5> fields_{};
+  std::array<QLineEdit*, madvik::kGoFieldRoles.size()> fields_{};
 };
 
 // The main window, set while it exists.

@@ -76,17 +76,17 @@ inline std::vector<EverydayRun> EverydayRuns() {
 }
 
 // The five field roles as the tables and the window definition name them.
-inline const char* const kFieldRoles[] = {"wrist", "weight", "factor", "coefficient", "offset"};
+inline constexpr auto& kFieldRoles = kGoFieldRoles;
 
 struct FailureRun {
   std::string tag;
-  std::array<std::string, 5> fields;  // in the order of kFieldRoles
+  std::array<std::string, kGoFieldRoles.size()> fields;  // in the order of kFieldRoles
   std::string box_text;
   std::array<std::optional<std::string>, kResultLineCount> lines;  // nullopt: as before
 };
 
-inline std::array<std::string, 5> FieldsOf(const JsonValue& fields) {
-  std::array<std::string, 5> texts;
+inline std::array<std::string, kGoFieldRoles.size()> FieldsOf(const JsonValue& fields) {
+  std::array<std::string, kGoFieldRoles.size()> texts;
   for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = fields[kFieldRoles[i]].Text();
   return texts;
 }
@@ -98,7 +98,7 @@ struct FailureTable {
   std::vector<int> options;
   Lines lines_before;
   std::vector<FailureRun> rows;
-  std::array<std::string, 5> again;
+  std::array<std::string, kGoFieldRoles.size()> again;
 };
 
 inline FailureTable Failures() {

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "error_box.h"
@@ -130,9 +131,9 @@ void CALLBACK FailOnUnexpectedBox(HWND, UINT, UINT_PTR, DWORD) {
 // ---------------------------------------------------------------------------------------------
 // The window and how a user reaches it.
 
-int IndexOfField(const char* role) {
+int IndexOfField(std::string_view role) {
   for (int i = 0; i < form::kControlCount; ++i) {
-    if (std::strcmp(form::kControls[i].field, role) == 0) return i;
+    if (form::kControls[i].field == role) return i;
   }
   return -1;
 }
@@ -194,7 +195,7 @@ class WindowTest : public testing::Test {
   }
 
   HWND At(int index) const { return form_->Control(index); }
-  HWND Field(const char* role) const { return At(IndexOfField(role)); }
+  HWND Field(std::string_view role) const { return At(IndexOfField(role)); }
   std::string Text(HWND control) const { return Utf8FromWide(WindowText(control)); }
 
   void SetText(HWND control, const std::string& text) {
