@@ -145,8 +145,13 @@ int IndexOfLine(int line) {
   return -1;
 }
 
+// RadioButton<number>, found by its name in the form's table.
 int IndexOfOption(int number) {
-  return form::RadioButton1 + (number - 1) + (number - 1) / 3;  // each group follows its panel
+  const std::string name = "RadioButton" + std::to_string(number);
+  for (int i = 0; i < form::kControlCount; ++i) {
+    if (form::kControls[i].kind == form::Kind::kOption && name == form::kControls[i].name) return i;
+  }
+  return -1;
 }
 
 class WindowTest : public testing::Test {
