@@ -12,8 +12,12 @@
 
 namespace madvik::window {
 
-int MulDiv(int value, int numerator, int denominator) {
-  return madvik::MulDivRounded(value, numerator, denominator);
+FormRect ToFormRect(const QRect& rect) {
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+QRect ToQRect(const FormRect& rect) {
+  return QRect(rect.left, rect.top, rect.width, rect.height);
 }
 
 int TextHeight(const QFont& font) {
@@ -23,10 +27,7 @@ int TextHeight(const QFont& font) {
 void ScaleControls(QWidget* parent, int numerator, int denominator) {
   const auto children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* child : children) {
-    const QRect designed = child->geometry();
-    const FormRect place = madvik::ScaledRect(
-        {designed.x(), designed.y(), designed.width(), designed.height()}, numerator, denominator);
-    child->setGeometry(place.left, place.top, place.width, place.height);
+    child->setGeometry(ToQRect(ScaledRect(ToFormRect(child->geometry()), numerator, denominator)));
     ScaleControls(child, numerator, denominator);
   }
 }

@@ -10,6 +10,7 @@
 //   text height 13 -> nothing moves        text height 14 -> Left 296 becomes 319 (296 x 14 / 13)
 
 #include <QFont>
+#include <QRect>
 
 #include "form_rules.h"
 
@@ -19,12 +20,9 @@ class QWidget;
 
 namespace madvik::window {
 
-using madvik::kDesignedDotsPerInch;
-using madvik::kDesignedFontPixels;
-using madvik::kDesignedTextHeight;
-
-// value x numerator / denominator, rounded half away from zero (form_rules.h).
-int MulDiv(int value, int numerator, int denominator);
+// The core's rectangle of a widget's geometry, and back.
+FormRect ToFormRect(const QRect& rect);
+QRect ToQRect(const FormRect& rect);
 
 // Height of a line of text in the font, the measure the layout scales by.
 int TextHeight(const QFont& font);
@@ -38,9 +36,6 @@ void ScaleControls(QWidget* parent, int numerator, int denominator);
 // text as its tool tip; a label that fits has none.
 void FitLabelToText(QLabel* label);
 void FitLabelsToText(QWidget* parent);
-
-// The width an option needs so that its caption shows whole (form_rules.h).
-using madvik::OptionWidthForCaption;
 
 // Widens every option below parent whose caption does not fit, as OptionWidthForCaption says;
 // its place, height and every other control stay as they are.

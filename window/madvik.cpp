@@ -38,8 +38,7 @@ using madvik::window::RunEventHandler;
 
 int ScreenDotsPerInch() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen != nullptr ? qRound(screen->logicalDotsPerInchY())
-                           : madvik::window::kDesignedDotsPerInch;
+  return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : madvik::kDesignedDotsPerInch;
 }
 
 // The window definition's colours. clBtnFace and clWindowText, the window and its text, are the
@@ -123,9 +122,9 @@ void TForm1::FindRoles() {
     if (!line.isValid()) continue;
     const int number = line.toInt();
     const auto index = static_cast<std::size_t>(number);
-    if (number < 0 || index >= kResultLineCount || result_labels_[index] != nullptr) {
+    if (number < 0 || index >= madvik::kResultLineCount || result_labels_[index] != nullptr) {
       DefinitionLacks("numbers result line " + QString::number(number) + " twice or beyond " +
-                      QString::number(kResultLineCount - 1));
+                      QString::number(madvik::kResultLineCount - 1));
     }
     result_labels_[index] = label;
   }
@@ -156,8 +155,8 @@ void TForm1::ApplyDesignedFont() {
   // The menu bar keeps the desktop's menu font, as menus do everywhere else.
   MainMenu1->setFont(QApplication::font(MainMenu1));
   const int text_height = madvik::window::TextHeight(font());
-  if (text_height != madvik::window::kDesignedTextHeight) {
-    madvik::window::ScaleControls(Canvas, text_height, madvik::window::kDesignedTextHeight);
+  if (text_height != madvik::kDesignedTextHeight) {
+    madvik::window::ScaleControls(Canvas, text_height, madvik::kDesignedTextHeight);
   }
   madvik::window::FitLabelsToText(Canvas);
   madvik::window::FitOptionsToCaptions(Canvas);

@@ -30,8 +30,6 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  static constexpr std::size_t kResultLineCount = madvik::kResultLineCount;
-
   // Where the window's outer frame opens and how large it is, as the window definition says.
   static QRect DesignedFrame() {
     return QRect(madvik::window::kDesignedFrameLeft, madvik::window::kDesignedFrameTop,
@@ -40,7 +38,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
 
   // The result lines top to bottom, the proportions and then the energy lines (go.h), as their
   // `resultLine` roles in the window definition number them.
-  std::array<QLabel*, kResultLineCount> ResultLabels() const { return result_labels_; }
+  std::array<QLabel*, madvik::kResultLineCount> ResultLabels() const { return result_labels_; }
 
   // The edit field whose `field` role in the window definition is `role`: "wrist", "weight",
   // "factor", "coefficient" or "offset" (madvik::FieldRole).
@@ -101,7 +99,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   void FindRoles();
 
   madvik::DecimalSeparator separator_;
-  std::array<QLabel*, kResultLineCount> result_labels_{};
+  std::array<QLabel*, madvik::kResultLineCount> result_labels_{};
   std::array<QLineEdit*, madvik::kGoFieldRoles.size()> fields_{};
 };
 

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "form_layout.h"
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -51,16 +53,11 @@ void PlaceOuterFrame(QWidget& window, const QRect& designed_frame) {
   window.move(place.topLeft());
 }
 
-madvik::FormRect ToFormRect(const QRect& rect) {
-  return {rect.x(), rect.y(), rect.width(), rect.height()};
-}
-
 }  // namespace
 
 QRect FramePlaceOnScreen(const QRect& designed_frame, const QRect& available_area) {
-  const madvik::FormRect place =
-      madvik::FramePlaceOnScreen(ToFormRect(designed_frame), ToFormRect(available_area));
-  return QRect(place.left, place.top, place.width, place.height);
+  return ToQRect(
+      madvik::FramePlaceOnScreen(ToFormRect(designed_frame), ToFormRect(available_area)));
 }
 
 StartupShow RequestedStartupShow() {

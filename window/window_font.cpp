@@ -11,7 +11,7 @@ namespace madvik::window {
 namespace {
 
 QFont WithDesignedSize(QFont font, int dots_per_inch) {
-  font.setPixelSize(MulDiv(kDesignedFontPixels, dots_per_inch, kDesignedDotsPerInch));
+  font.setPixelSize(MulDivRounded(kDesignedFontPixels, dots_per_inch, kDesignedDotsPerInch));
   font.setWeight(QFont::Normal);
   font.setItalic(false);
   return font;

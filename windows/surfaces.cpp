@@ -3,6 +3,8 @@
 
 #include "surfaces.h"
 
+#include "madvik_form.h"
+
 namespace madvik::windows {
 
 const SurfaceLook kCanvasLook{COLOR_BTNFACE, 0, COLOR_WINDOWTEXT, 0, false};
@@ -86,11 +88,12 @@ LRESULT CALLBACK PictureProc(HWND picture, UINT message, WPARAM wparam, LPARAM l
       BITMAP info{};
       if (bitmap != nullptr && GetObjectW(bitmap, sizeof(info), &info) != 0) {
         // At 96 dots per inch the picture is drawn as it is; elsewhere scaled as the window is,
-        // by the ratio of the picture control's size to its designed 313 x 81.
+        // by the ratio of the picture control's size to its designed one.
+        constexpr FormRect kDesigned = form::kControls[form::Image1].rect;
         HDC source = CreateCompatibleDC(dc);
         HGDIOBJ before = SelectObject(source, bitmap);
-        const int width = MulDiv(info.bmWidth, client.right, 313);
-        const int height = MulDiv(info.bmHeight, client.bottom, 81);
+        const int width = MulDiv(info.bmWidth, client.right, kDesigned.width);
+        const int height = MulDiv(info.bmHeight, client.bottom, kDesigned.height);
         SetStretchBltMode(dc, HALFTONE);
         StretchBlt(dc, 0, 0, width, height, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
         SelectObject(source, before);

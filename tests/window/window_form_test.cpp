@@ -78,10 +78,12 @@ namespace {
 // Where a control lies once the window has scaled itself for its font's text height.
 QRect Scaled(const QRect& designed) {
   const int height = TextHeight(Form1->font());
-  const int left = MulDiv(designed.x(), height, kDesignedTextHeight);
-  const int top = MulDiv(designed.y(), height, kDesignedTextHeight);
-  return QRect(left, top, MulDiv(designed.right() + 1, height, kDesignedTextHeight) - left,
-               MulDiv(designed.bottom() + 1, height, kDesignedTextHeight) - top);
+  const int left = madvik::MulDivRounded(designed.x(), height, madvik::kDesignedTextHeight);
+  const int top = madvik::MulDivRounded(designed.y(), height, madvik::kDesignedTextHeight);
+  return QRect(
+      left, top,
+      madvik::MulDivRounded(designed.right() + 1, height, madvik::kDesignedTextHeight) - left,
+      madvik::MulDivRounded(designed.bottom() + 1, height, madvik::kDesignedTextHeight) - top);
 }
 
 QWidget* FocusedWidget() {
@@ -144,7 +146,7 @@ void FormTest::resultLinesAreFoundByTheirRole_data() {
   QTest::addColumn<int>("line");
   const char* const names[] = {"label3",  "Label4",  "Label14", "Label15", "Label16", "Label17",
                                "Label18", "Label19", "Label6",  "Label8",  "Label9",  "Label10"};
-  static_assert(std::size(names) == TForm1::kResultLineCount);
+  static_assert(std::size(names) == madvik::kResultLineCount);
   for (int line = 0; line < int{std::size(names)}; ++line) QTest::newRow(names[line]) << line;
 }
 

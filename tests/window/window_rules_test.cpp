@@ -98,7 +98,7 @@ void RulesTest::controlsScaleByTextHeight() {
   panel.setGeometry(designed);
   QWidget inner(&panel);
   inner.setGeometry(designed);
-  ScaleControls(&window, text_height, kDesignedTextHeight);
+  ScaleControls(&window, text_height, madvik::kDesignedTextHeight);
   QCOMPARE(panel.geometry(), scaled);
   // Controls inside a panel are scaled within it in the same way.
   QCOMPARE(inner.geometry(), scaled);

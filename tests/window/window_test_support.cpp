@@ -88,7 +88,7 @@ QStringList ResultLines(const TForm1& form) {
 }
 
 QStringList EmptyResultLines() {
-  return QStringList(TForm1::kResultLineCount, QString());
+  return QStringList(madvik::kResultLineCount, QString());
 }
 
 QStringList FirstLinesOnly(const QStringList& lines, qsizetype count) {

@@ -30,7 +30,7 @@ class ShellRecorder : public QObject {
 
 // The numbers of result lines as the lists of their texts count them.
 inline constexpr qsizetype kProportionLines = qsizetype{madvik::kProportionLineCount};
-inline constexpr qsizetype kResultLines = qsizetype{TForm1::kResultLineCount};
+inline constexpr qsizetype kResultLines = qsizetype{madvik::kResultLineCount};
 
 // Locales by the names the C library knows them by, as LC_ALL would hold them. The tests run
 // with LOCPATH pointing at the ones the build compiles (tests/locales).
