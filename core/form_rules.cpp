@@ -50,11 +50,13 @@ int OptionWidthForCaption(int left, int designed_width, int hint_width, int limi
 
 FormRect FramePlaceOnScreen(const FormRect& designed_frame, const FormRect& available_area) {
   if (Contains(available_area, designed_frame)) return designed_frame;
-  const int left = StartInside(designed_frame.left, designed_frame.width, available_area.left,
-                               available_area.width);
-  const int top = StartInside(designed_frame.top, designed_frame.height, available_area.top,
-                              available_area.height);
-  return {left, top, designed_frame.width, designed_frame.height};
+  const int width = std::min(designed_frame.width, available_area.width);
+  const int height = std::min(designed_frame.height, available_area.height);
+  const int left =
+      StartInside(designed_frame.left, width, available_area.left, available_area.width);
+  const int top =
+      StartInside(designed_frame.top, height, available_area.top, available_area.height);
+  return {left, top, width, height};
 }
 
 StartupShow StartupShowFromCommand(bool show_command_given, int show_command) {

@@ -46,11 +46,13 @@ FormRect ScaledRect(const FormRect& designed, int numerator, int denominator);
 //   left 208, width 57, hint 99, limit 295 -> 87        (stops at the panel's inner edge)
 int OptionWidthForCaption(int left, int designed_width, int hint_width, int limit_right);
 
-// Where the outer frame opens: at its designed place where that lies inside the screen's
-// available area; else moved, never resized, just far enough to lie inside, and where the frame
-// is larger than the area its top-left corner stays inside.
-//   designed 373,29 615x373 on 1920x1080 -> 373,29     on 800x600 -> 185,29
-//   on 853x533 (1280x800 at 150 %)        -> 238,29     on 640x300 -> 25,0 (left, top first)
+// Where the outer frame opens and how large it is: at its designed place and size where that lies
+// inside the screen's available area; else moved just far enough to lie inside, and, along a
+// direction in which the frame is larger than the area, cut to the area there (the window then
+// scrolls its controls), so no part of the frame ever opens off the screen.
+//   designed 373,29 615x373 on 1920x1080 -> 373,29 615x373    on 800x600 -> 185,29 615x373
+//   on 853x533 (1280x800 at 150 %)        -> 238,29 615x373    on 640x300 -> 25,0 615x300
+//   on 400x300 (800x600 at scale 2)       -> 0,0 400x300
 FormRect FramePlaceOnScreen(const FormRect& designed_frame, const FormRect& available_area);
 
 // How the window first appears.

@@ -85,30 +85,30 @@ INSTANTIATE_TEST_SUITE_P(Rows, OptionWidthTest, testing::ValuesIn(kOptionRows));
 struct FrameRow {
   const char* tag;
   FormRect available;
-  int left;
-  int top;
+  FormRect frame;
 };
 
 constexpr FormRect kDesignedFrame{373, 29, 615, 373};
 
 const FrameRow kFrameRows[] = {
-    {"full hd: as designed", {0, 0, 1920, 1040}, 373, 29},
-    {"exactly large enough", {0, 0, 988, 402}, 373, 29},
-    {"800 x 600: moved left", {0, 0, 800, 600}, 185, 29},
-    {"1280 x 800 at 150 %: moved left", {0, 0, 853, 533}, 238, 29},
-    {"panel above the area: moved down", {0, 40, 1280, 760}, 373, 40},
-    {"too low: moved up", {0, 0, 1024, 380}, 373, 7},
-    {"smaller than the frame: top-left corner kept", {0, 0, 600, 300}, 0, 0},
-    {"second screen to the right", {1920, 0, 800, 600}, 1920, 29},
+    {"full hd: as designed", {0, 0, 1920, 1040}, {373, 29, 615, 373}},
+    {"exactly large enough", {0, 0, 988, 402}, {373, 29, 615, 373}},
+    {"800 x 600: moved left", {0, 0, 800, 600}, {185, 29, 615, 373}},
+    {"1280 x 800 at 150 %: moved left", {0, 0, 853, 533}, {238, 29, 615, 373}},
+    {"panel above the area: moved down", {0, 40, 1280, 760}, {373, 40, 615, 373}},
+    {"too low: moved up", {0, 0, 1024, 380}, {373, 7, 615, 373}},
+    {"too low by far: cut to the height", {0, 0, 640, 300}, {25, 0, 615, 300}},
+    {"too narrow: cut to the width", {0, 0, 600, 700}, {0, 29, 600, 373}},
+    {"800 x 600 at scale 2: the whole area", {0, 0, 400, 300}, {0, 0, 400, 300}},
+    {"small area beside a panel", {48, 27, 352, 273}, {48, 27, 352, 273}},
+    {"second screen to the right", {1920, 0, 800, 600}, {1920, 29, 615, 373}},
 };
 
 class FramePlaceTest : public testing::TestWithParam<FrameRow> {};
 
-TEST_P(FramePlaceTest, MovesTheFrameOntoTheScreen) {
+TEST_P(FramePlaceTest, KeepsTheWholeFrameOnTheScreen) {
   const FrameRow& row = GetParam();
-  EXPECT_EQ(FramePlaceOnScreen(kDesignedFrame, row.available),
-            (FormRect{row.left, row.top, kDesignedFrame.width, kDesignedFrame.height}))
-      << row.tag;
+  EXPECT_EQ(FramePlaceOnScreen(kDesignedFrame, row.available), row.frame) << row.tag;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FramePlaceTest, testing::ValuesIn(kFrameRows));

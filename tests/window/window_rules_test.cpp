@@ -160,23 +160,21 @@ void RulesTest::goKeyFilterTable() {
 
 void RulesTest::frameIsMovedOntoASmallScreen_data() {
   QTest::addColumn<QRect>("available");
-  QTest::addColumn<QPoint>("place");
-  QTest::newRow("full hd: as designed") << QRect(0, 0, 1920, 1040) << QPoint(373, 29);
-  QTest::newRow("exactly large enough") << QRect(0, 0, 988, 402) << QPoint(373, 29);
-  QTest::newRow("800 x 600: moved left") << QRect(0, 0, 800, 600) << QPoint(185, 29);
-  QTest::newRow("1280 x 800 at 150 %: moved left") << QRect(0, 0, 853, 533) << QPoint(238, 29);
-  QTest::newRow("panel above the area: moved down") << QRect(0, 40, 1280, 760) << QPoint(373, 40);
-  QTest::newRow("too low: moved up") << QRect(0, 0, 1024, 380) << QPoint(373, 7);
-  QTest::newRow("smaller than the frame: top-left corner kept")
-      << QRect(0, 0, 600, 300) << QPoint(0, 0);
-  QTest::newRow("second screen to the right") << QRect(1920, 0, 800, 600) << QPoint(1920, 29);
+  QTest::addColumn<QRect>("frame");
+  QTest::newRow("full hd: as designed") << QRect(0, 0, 1920, 1040) << QRect(373, 29, 615, 373);
+  QTest::newRow("800 x 600: moved left") << QRect(0, 0, 800, 600) << QRect(185, 29, 615, 373);
+  QTest::newRow("too low by far: cut to the height")
+      << QRect(0, 0, 640, 300) << QRect(25, 0, 615, 300);
+  QTest::newRow("800 x 600 at scale 2: the whole area")
+      << QRect(0, 0, 400, 300) << QRect(0, 0, 400, 300);
+  QTest::newRow("second screen to the right")
+      << QRect(1920, 0, 800, 600) << QRect(1920, 29, 615, 373);
 }
 
 void RulesTest::frameIsMovedOntoASmallScreen() {
   QFETCH(QRect, available);
-  QFETCH(QPoint, place);
-  QCOMPARE(FramePlaceOnScreen(TForm1::DesignedFrame(), available),
-           QRect(place, TForm1::DesignedFrame().size()));
+  QFETCH(QRect, frame);
+  QCOMPARE(FramePlaceOnScreen(TForm1::DesignedFrame(), available), frame);
 }
 
 void RulesTest::applicationTitleFromExecutablePath_data() {
