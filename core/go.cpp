@@ -53,6 +53,16 @@ GoResult GoProportions(std::string_view wrist, DecimalSeparator separator) {
   return result;
 }
 
+std::string GoAnnouncement(const GoResult& result) {
+  std::string announcement;
+  for (const auto& line : result.lines) {
+    if (!line) continue;
+    if (!announcement.empty()) announcement += '\n';
+    announcement += *line;
+  }
+  return announcement;
+}
+
 GoButtonKey GoButtonKeyVerdict(char32_t key, std::string_view weight_text) {
   switch (key) {
     case U'\r':

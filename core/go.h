@@ -71,6 +71,15 @@ GoResult Go(const GoTexts& texts, DecimalSeparator separator);
 // The proportions alone, as Shift+Enter on the Go button runs them.
 GoResult GoProportions(std::string_view wrist, DecimalSeparator separator);
 
+// What a screen reader is told once a run has ended, so that a user who cannot see the panels
+// hears the outcome without moving: the lines the run wrote, top to bottom, one per line of the
+// text, exactly as the panels show them. Empty where the run wrote no line; the error box, which
+// screen readers speak as it opens, says the rest.
+//   a full Go                 "At a wrist 17 cm.\nThe grasp of a breast ...\n...  2525 calories"
+//   no body type chosen       the eight proportion lines
+//   a refused wrist           ""
+std::string GoAnnouncement(const GoResult& result);
+
 // What a character typed while the Go button has the focus does. Enter pressed on its own
 // presses the button before any character arrives; Shift+Enter types a carriage return, which
 // runs the proportions alone. The other characters are passed on or dropped, which shows

@@ -59,14 +59,18 @@ TEST_P(GoTest, WritesTheLinesItReachedAndSaysWhyItStopped) {
           WithSeparator(c.texts.offset, separator)},
          separator);
   const auto everyday = EverydayLines(separator);
+  std::string heard;
   for (std::size_t i = 0; i < kResultLineCount; ++i) {
     if (i < c.lines_written) {
       EXPECT_EQ(std::optional(everyday[i]), result.lines[i]) << "line " << i;
+      heard += (i == 0 ? "" : "\n") + everyday[i];
     } else {
       EXPECT_EQ(std::nullopt, result.lines[i]) << "line " << i;
     }
   }
   EXPECT_EQ(c.box_text, result.box_text);
+  // A screen reader hears exactly the lines the run wrote, and nothing where it wrote none.
+  EXPECT_EQ(heard, GoAnnouncement(result));
 }
 
 INSTANTIATE_TEST_SUITE_P(
