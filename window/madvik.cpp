@@ -18,6 +18,7 @@
 #include "madvik_build_settings.h"
 #include "presets.h"
 #include "regional_settings.h"
+#include "visible_focus.h"
 #include "window_font.h"
 
 TForm1* Form1 = nullptr;
@@ -106,6 +107,7 @@ TForm1::TForm1(QWidget* parent)
   ApplyMenuDirection();
   ConnectHandlers();
   WatchKeys();
+  ShowTheFocus();
   // With no control named as the first, the first tab stop takes the focus: the Go button.
   Button1->setFocus(Qt::OtherFocusReason);
 }
@@ -216,6 +218,13 @@ void TForm1::ConnectHandlers() {
   BindOption(RadioButton9, &TForm1::RadioButton9Click);
 }
 
+// After the layout is scaled: the narrow fields grow to the width of the others as scaled.
+void TForm1::ShowTheFocus() {
+  madvik::window::ShowFocusMarks(Canvas);
+  madvik::window::WidenNarrowFieldsWhileFocused(Canvas);
+  madvik::window::KeepFocusInView(ScrollBox);
+}
+
 void TForm1::WatchKeys() {
   for (QWidget* control : madvik::window::ControlsWalkedByArrows(Canvas)) {
     control->installEventFilter(this);
@@ -255,7 +264,6 @@ void TForm1::MoveFocusByArrow(QWidget* from, bool forward) {
   QWidget* const target = madvik::window::ArrowKeyTarget(from, forward);
   if (target == nullptr) return;
   target->setFocus(Qt::TabFocusReason);
-  ScrollBox->ensureWidgetVisible(target, 0, 0);
   // An option reached by the keyboard becomes the chosen one, as on every desktop.
   if (auto* option = qobject_cast<QRadioButton*>(target);
       option != nullptr && !option->isChecked()) {

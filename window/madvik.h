@@ -85,6 +85,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   void ApplyMenuDirection();
   void ConnectHandlers();
   void WatchKeys();
+  // The focus scrolled into view, marked, and the narrow fields grown while focused.
+  void ShowTheFocus();
   // Every signal enters its handler through the application's error handler.
   template <typename Sender, typename Signal>
   void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());

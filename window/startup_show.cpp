@@ -37,19 +37,20 @@ StartupShow PlatformStartupShow() {
 #endif
 }
 
-// The designed size is that of the outer frame; Qt sizes the client area, so take off the
-// frame the platform will draw. Where the frame is not known before the window is mapped, the
-// client area gets the whole size and the window comes out a little larger.
+// The designed size is that of the outer frame, cut to a screen too small for it; Qt sizes the
+// client area, so take off the frame the platform will draw. Where the frame is not known before
+// the window is mapped, the client area gets the whole size and the window comes out a little
+// larger.
 void PlaceOuterFrame(QWidget& window, const QRect& designed_frame) {
-  const QWindow* native = window.windowHandle();
-  const QMargins frame = native != nullptr ? native->frameMargins() : QMargins();
-  window.resize(designed_frame.width() - frame.left() - frame.right(),
-                designed_frame.height() - frame.top() - frame.bottom());
   const QScreen* screen = QGuiApplication::screenAt(designed_frame.topLeft());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   const QRect place = screen != nullptr
                           ? FramePlaceOnScreen(designed_frame, screen->availableGeometry())
                           : designed_frame;
+  const QWindow* native = window.windowHandle();
+  const QMargins frame = native != nullptr ? native->frameMargins() : QMargins();
+  window.resize(place.width() - frame.left() - frame.right(),
+                place.height() - frame.top() - frame.bottom());
   window.move(place.topLeft());
 }
 
