@@ -3,17 +3,22 @@
 
 // The core as the page calls it. Every call takes the separator as a Unicode code point, so the
 // page decides it from the browser's language. Go comes back as the twelve lines, each the new
-// text of its line or null where the run did not reach it, and the finished text of the error
-// box, empty when all went well: the page writes the lines that are there and shows the box.
+// text of its line or null where the run did not reach it, the finished text of the error box,
+// empty when all went well, and what a screen reader is told of the run (the core's
+// GoAnnouncement, empty when the run wrote no line): the page writes the lines that are there,
+// hands the announcement to its live region and shows the box.
 //
 //   go("17", "80", "17", "1,2", "-497", 44)
-//     -> { lines: ["At a wrist 17 cm.", ... 12 lines], boxText: "" }
+//     -> { lines: ["At a wrist 17 cm.", ... 12 lines], boxText: "",
+//          announcement: "At a wrist 17 cm.\n...\nNew norm of calories  2525 calories" }
 //   go("17", "80", "17", "", "-497", 44)
 //     -> { lines: [8 proportion lines, "Your norm of calories per day 3022 calories", null, null,
 //                  null],
-//          boxText: "'\u2068\u2069' is not a valid floating point value." }
+//          boxText: "'\u2068\u2069' is not a valid floating point value.",
+//          announcement: the nine lines written, joined by "\n" }
 //   goProportions("", 44)
-//     -> { lines: [12 x null], boxText: "'\u2068\u2069' is not a valid floating point value." }
+//     -> { lines: [12 x null], boxText: "'\u2068\u2069' is not a valid floating point value.",
+//          announcement: "" }
 //
 // An option writes its coefficient text into the field whose role it names:
 //   coefficientFieldRole(2) -> "coefficient"      coefficientText(2, 44) -> "1,2"
@@ -50,6 +55,7 @@ val GoOutcome(const madvik::GoResult& result) {
   val outcome = val::object();
   outcome.set("lines", lines);
   outcome.set("boxText", result.box_text);
+  outcome.set("announcement", madvik::GoAnnouncement(result));
   return outcome;
 }
 

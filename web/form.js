@@ -29,6 +29,7 @@ export class Form {
     this.core = core;
     this.knownSeparator = null;
     this.lines = resultLines();
+    this.announcement = byId("Announcement");
     this.errorBox = new ErrorBox(title);
     // Ends the listeners on the document and the window when the calculator is closed, so keys
     // and clicks on what is left of the page reach nothing that is gone.
@@ -94,13 +95,23 @@ export class Form {
   // ---- calculations -------------------------------------------------------------------------
 
   // The core runs the whole command and says what it reached: each line it made, null for a line
-  // it did not reach, which keeps its text, and the text of the error box where a field was
-  // refused or a figure overflowed. The box comes after the lines, which stay written.
+  // it did not reach, which keeps its text, the text of the error box where a field was refused
+  // or a figure overflowed, and what a screen reader is to be told of the lines. The box comes
+  // after the lines, which stay written.
   show(outcome) {
     outcome.lines.forEach((line, place) => {
       if (line !== null) this.lines[place].textContent = line;
     });
+    this.announce(outcome.announcement);
     if (outcome.boxText !== "") this.errorBox.show(outcome.boxText);
+  }
+
+  // Emptied first, then given a text node of its own, so a run that writes what the run before
+  // wrote is told again: a screen reader speaks what is added to the live region. A run that
+  // wrote no line leaves it empty, and the error box says why.
+  announce(text) {
+    this.announcement.replaceChildren();
+    if (text !== "") this.announcement.append(document.createTextNode(text));
   }
 
   // ---- commands -----------------------------------------------------------------------------
@@ -114,6 +125,8 @@ export class Form {
     field("weight").value = "";
     field("wrist").value = "";
     for (const line of this.lines) line.textContent = "";
+    // What was told of lines now gone is not left for a screen reader to find.
+    this.announce("");
   }
 
   Button3Click() {

@@ -218,13 +218,23 @@ class Page:
         self.place(f"#{name}", x, y, width, height)
         role = text_prop(widget, "field")
         measurement = role in MEASUREMENT_FIELDS
-        return element("input", {"type": "text", "id": name,
-                                 "class": "edit sliver" if width < 4 else "edit",
-                                 "data-field": role or None,
-                                 "inputmode": "decimal" if measurement else None,
-                                 "enterkeyhint": "go" if measurement else None,
-                                 "autocomplete": "off", "spellcheck": "false",
-                                 **self.accessible(widget, "")})
+        sliver = width < 4
+        field = element("input", {"type": "text", "id": name,
+                                  "class": "edit sliver" if sliver else "edit",
+                                  "data-field": role or None,
+                                  "inputmode": "decimal" if measurement else None,
+                                  "enterkeyhint": "go" if measurement else None,
+                                  "autocomplete": "off", "spellcheck": "false",
+                                  **self.accessible(widget, "")})
+        if not sliver:
+            return [field]
+        # A field too slight to be seen says what it holds while it has the focus: its name
+        # shows beside it, right after it in the document so that the stylesheet can show it
+        # then. Screen readers hear the field's own accessible name, so they skip this one.
+        self.place(f"#{name}-name", x, y, None, height)
+        return [field, element("span", {"id": f"{name}-name", "class": "sliver-name",
+                                        "aria-hidden": "true"},
+                               text_prop(widget, "accessibleName"))]
 
     def option(self, widget, group, room):
         name = widget.get("name")
@@ -266,7 +276,8 @@ class Page:
                    "QPushButton": self.button, "QLineEdit": self.edit, "QFrame": self.panel}
         if kind not in writers:
             raise DefinitionError(f"no HTML twin for a {kind} ({widget.get('name')})")
-        return writers[kind](widget)
+        written = writers[kind](widget)
+        return written if isinstance(written, list) else [written]
 
     def menu_item(self, action_name, actions, on_bar):
         action = actions[action_name]
@@ -354,8 +365,11 @@ class Page:
                                   "aria-modal": "true", "aria-labelledby": "ErrorBox-caption",
                                   "aria-describedby": "ErrorBox-text"}, line, [
             element("div", {"id": "ErrorBox-caption", "class": "caption"}, tail=line),
+            # The message is an English sentence, left to right whatever the direction of the
+            # page or of the text quoted in it, which keeps its own inside its isolates.
             element("div", {"class": "box-body"}, children=[
-                icon, element("p", {"id": "ErrorBox-text", "class": "box-text"})], tail=line),
+                icon, element("p", {"id": "ErrorBox-text", "class": "box-text", "dir": "ltr"})],
+                    tail=line),
             element("div", {"class": "box-buttons"}, children=[
                 element("button", {"type": "button", "id": "ErrorBox-OK", "class": "button"},
                         "OK")], tail=line),
@@ -369,7 +383,7 @@ class Page:
         _, _, canvas_width, canvas_height = geometry(controls_area)
         self.rules.append(f"#Form1 {{ width: {width}px; height: {height}px; }}")
         self.rules.append(f"#Canvas {{ width: {canvas_width}px; height: {canvas_height}px; }}")
-        controls = [self.control(w) for w in controls_area.findall("widget")]
+        controls = [part for w in controls_area.findall("widget") for part in self.control(w)]
         for control in controls:
             control.tail = "\n"
         line = "\n"
@@ -379,6 +393,10 @@ class Page:
             self.menu_bar(window),
             element("div", {"id": "ScrollBox", "class": "client"}, children=[
                 element("div", {"id": "Canvas", "class": "canvas"}, line, controls)], tail=line),
+            # Told once per Go, politely, what the run wrote: a user who cannot see the panels
+            # hears the outcome where the focus stays. Unseen; the lines show the same.
+            element("p", {"id": "Announcement", "class": "announcement", "role": "status",
+                          "aria-live": "polite"}, tail=line),
         ], tail=line)
         for description in self.descriptions:
             description.tail = line

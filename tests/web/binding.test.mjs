@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The core as the page calls it, through the site's own module in a real browser: Go gives the
-// twelve lines, null where the run did not reach a line, and the finished box text; the decimal
+// twelve lines, null where the run did not reach a line, the finished box text and what a screen
+// reader is told (the lines the run wrote, top to bottom, one per line of the text); the decimal
 // separator is read from the browser's text by the desktop's rule.
 
 import assert from "node:assert/strict";
@@ -53,7 +54,9 @@ describe("the core's calls", () => {
       return rows.map((row) => core[row.call](...row.fields, separator));
     }, { rows: ROWS, separator: COMMA });
     ROWS.forEach((row, index) => {
-      assert.deepEqual(outcomes[index], { lines: row.lines, boxText: row.boxText }, row.tag);
+      const announcement = row.lines.filter((line) => line !== null).join("\n");
+      assert.deepEqual(outcomes[index], { lines: row.lines, boxText: row.boxText, announcement },
+        row.tag);
     });
     await page.context().close();
   });

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// What a screen reader is told after Go, read where it reads it, in the accessibility tree that
+// Chromium hands over: one polite live region holding the lines the run wrote, top to bottom,
+// one per line, empty after a run that wrote none (the error box says why); given its text once
+// per Go, so a Go that writes what the Go before wrote is told again. The result lines stay in
+// the tree as they are.
+
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { caseTable } from "./cases.mjs";
+import { choose, closeErrorBox, typeInto, useSite } from "./page_support.mjs";
+
+const { before: BEFORE, rows: FAILURES } = caseTable("failures.json");
+const failure = (tag) => FAILURES.find((row) => row.tag === tag);
+const written = (lines) => lines.filter((line) => line !== null);
+
+// The runs of the shared tables: what is typed and chosen, and the lines the run writes.
+const EVERYDAY_RUN = { fields: { wrist: BEFORE.wrist, weight: BEFORE.weight },
+  options: BEFORE.options, lines: BEFORE.lines };
+const failedRun = (tag) => ({ fields: failure(tag).fields, options: [],
+  lines: written(failure(tag).lines), boxText: failure(tag).boxText });
+
+// Each row: the runs of Go one after the other from a fresh page; what the live region was given,
+// run by run (nothing for a run that wrote no line); and what it holds at the end.
+const ROWS = [
+  { tag: "a full Go", runs: [EVERYDAY_RUN] },
+  { tag: "a Go that stops after eight lines", runs: [EVERYDAY_RUN, failedRun("empty weight")] },
+  { tag: "a Go that stops after eleven lines", runs: [failedRun("bad offset")] },
+  { tag: "a refused wrist after a full Go", runs: [EVERYDAY_RUN, failedRun("empty wrist")] },
+  { tag: "the same Go twice in a row", runs: [EVERYDAY_RUN, EVERYDAY_RUN] },
+];
+
+// Records every text handed to the live region, as the page adds it.
+function recordAnnouncements() {
+  window.announced = [];
+  document.addEventListener("DOMContentLoaded", () => {
+    const region = document.querySelector("[aria-live]");
+    if (!region) return;
+    new MutationObserver((records) => {
+      for (const record of records) {
+        const added = record.type === "characterData" ? record.target.data
+          : [...record.addedNodes].map((node) => node.textContent).join("");
+        if (added !== "") window.announced.push(added);
+      }
+    }).observe(region, { childList: true, characterData: true, subtree: true });
+  });
+}
+
+async function typeIntoRoles(page, fields) {
+  for (const [role, text] of Object.entries(fields)) {
+    const id = await page.evaluate((name) => document.querySelector(`[data-field="${name}"]`).id,
+      role);
+    await typeInto(page, id, text);
+  }
+}
+
+// The live regions and the static texts outside them, from the whole accessibility tree.
+async function whatAScreenReaderHas(page) {
+  const session = await page.context().newCDPSession(page);
+  const { nodes } = await session.send("Accessibility.getFullAXTree");
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const property = (node, name) => node.properties?.find((entry) => entry.name === name)
+    ?.value.value;
+  const texts = (node) => (node.role?.value === "StaticText" ? [node.name.value]
+    : (node.childIds ?? []).flatMap((id) => texts(byId.get(id))));
+  const isLive = (node) => node !== undefined && property(node, "live") !== undefined;
+  const regions = nodes.filter((node) => !node.ignored && isLive(node) &&
+    !isLive(byId.get(node.parentId)));
+  const inRegions = new Set(regions.flatMap(function within(node) {
+    return [node.nodeId, ...(node.childIds ?? []).flatMap((id) => within(byId.get(id)))];
+  }));
+  const outside = nodes.filter((node) => !node.ignored && !inRegions.has(node.nodeId) &&
+    node.role?.value === "StaticText").map((node) => node.name.value);
+  await session.detach();
+  return {
+    regions: regions.map((node) => ({ role: node.role?.value, live: property(node, "live"),
+      text: texts(node).join("") })),
+    outside,
+  };
+}
+
+describe("what a screen reader is told after Go", () => {
+  const site = useSite();
+
+  for (const row of ROWS) {
+    it(row.tag, async () => {
+      const page = await site.browser.newPage({ locale: "de-DE" });
+      await page.addInitScript(recordAnnouncements);
+      await page.goto(site.site.url);
+      await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+      for (const run of row.runs) {
+        await typeIntoRoles(page, run.fields);
+        for (const option of run.options) await choose(page, option);
+        await page.focus("#Button1");
+        await page.keyboard.press("Enter");
+        assert.equal((await closeErrorBox(page))?.text, run.boxText);
+      }
+      const last = row.runs.at(-1).lines;
+      const { regions, outside } = await whatAScreenReaderHas(page);
+      assert.deepEqual(regions, [{ role: "status", live: "polite", text: last.join("\n") }]);
+      assert.deepEqual(await page.evaluate(() => window.announced),
+        row.runs.map((run) => run.lines.join("\n")).filter((text) => text !== ""));
+      // The lines themselves are there as the panels show them, whatever the region says.
+      assert.deepEqual(last.filter((line) => !outside.includes(line)), []);
+      await page.context().close();
+    });
+  }
+});
