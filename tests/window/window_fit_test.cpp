@@ -3,19 +3,24 @@
 
 // The window measures the same whatever the desktop prefers: its own narrow font, every caption
 // whole, every result line of a realistic measurement whole inside its panel, the lines that
-// cannot fit carrying their text as tool tip, and the frame kept on a small screen.
+// cannot fit carrying their text as tool tip, and the frame kept on a small screen: never larger
+// than its available area, with scroll bars that reach every control and the focus scrolled into
+// view wherever it goes.
 //
 // CTest runs this binary several times: under a desktop whose default sans-serif is DejaVu Sans,
 // one whose default is Noto Sans (15 pixels high at the window's size), at a device pixel ratio
-// of 1.5, and on a small screen. Each run names what it expects in the environment:
+// of 1.5, and on small screens: a laptop at 150 %, an 800 x 600 screen at a scale factor of 2
+// and at 144 dots per inch, on Qt's offscreen platform and on an X server. Each run names what it
+// expects in the environment:
 //   MADVIK_TEST_DESKTOP_FAMILY  the family the desktop's general font resolves to
-//   MADVIK_TEST_FRAME_PLACE     "left,top" where the window's outer frame must open
+//   MADVIK_TEST_FRAME           "left,top,width,height": where the window's outer frame must open
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <vector>
@@ -73,6 +78,35 @@ QString Describe(const QLabel* line) {
       .arg(inner.bottom() + 1);
 }
 
+bool OpensAtItsDesignedSize(const TForm1& form) {
+  return form.frameGeometry().size() == TForm1::DesignedFrame().size();
+}
+
+// The part of the screen where a control can be seen: inside the scrolled area's viewport, and
+// inside the screen's available area.
+QRect SeenArea(const TForm1& form) {
+  const QWidget* viewport = form.ScrollBox->viewport();
+  const QRect on_screen(viewport->mapToGlobal(QPoint()), viewport->size());
+  return on_screen & form.screen()->availableGeometry();
+}
+
+QRect OnScreen(const QWidget* control) {
+  return QRect(control->mapToGlobal(QPoint()), control->size());
+}
+
+QString Describe(const QRect& rect) {
+  return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// Every control of the window that a person reads or works, by name.
+QStringList ScrolledControls(const TForm1& form) {
+  QStringList names;
+  for (const QWidget* control : form.Canvas->findChildren<QWidget*>()) {
+    if (control->width() > 1) names.append(control->objectName());
+  }
+  return names;
+}
+
 }  // namespace
 
 class FitTest : public WindowTest {
@@ -91,6 +125,12 @@ class FitTest : public WindowTest {
   void widestNumbersCarryTheirLineAsToolTip_data();
   void widestNumbersCarryTheirLineAsToolTip();
   void windowOpensAtItsPlaceOnThisScreen();
+  void frameLiesInsideTheAvailableArea();
+  void scrollBarsShowWhereTheFrameIsCut();
+  void scrollBarsReachEveryControl_data();
+  void scrollBarsReachEveryControl();
+  void focusIsScrolledIntoView_data();
+  void focusIsScrolledIntoView();
 
  private:
   void Calculate(const QString& wrist, const QString& weight, const QStringList& options);
@@ -129,6 +169,8 @@ void FitTest::designedGeometryHoldsWithoutScrollBars() {
   QCOMPARE(form_->Button1->geometry(), QRect(432, 280, 75, 25));
   QCOMPARE(form_->Panel3->geometry(), QRect(288, 96, 297, 41));
   QCOMPARE(form_->Canvas->size(), QSize(593, 321));
+  // A screen too small for the frame cuts it (frameLiesInsideTheAvailableArea).
+  if (!form_->screen()->availableGeometry().contains(TForm1::DesignedFrame())) return;
   QCOMPARE(form_->frameGeometry().size(), QSize(615, 373));
   QVERIFY(!form_->ScrollBox->horizontalScrollBar()->isVisible());
   QVERIFY(!form_->ScrollBox->verticalScrollBar()->isVisible());
@@ -271,11 +313,99 @@ void FitTest::widestNumbersCarryTheirLineAsToolTip() {
 }
 
 void FitTest::windowOpensAtItsPlaceOnThisScreen() {
-  const QStringList place = Expected("MADVIK_TEST_FRAME_PLACE").split(',');
-  if (place.size() != 2) QSKIP("MADVIK_TEST_FRAME_PLACE names no place for this screen");
+  const QStringList frame = Expected("MADVIK_TEST_FRAME").split(',');
+  if (frame.size() != 4) QSKIP("MADVIK_TEST_FRAME names no frame for this screen");
   QCOMPARE(form_->frameGeometry(),
-           QRect(place[0].toInt(), place[1].toInt(), TForm1::DesignedFrame().width(),
-                 TForm1::DesignedFrame().height()));
+           QRect(frame[0].toInt(), frame[1].toInt(), frame[2].toInt(), frame[3].toInt()));
+}
+
+void FitTest::frameLiesInsideTheAvailableArea() {
+  const QRect available = form_->screen()->availableGeometry();
+  QVERIFY2(available.contains(form_->frameGeometry()),
+           qPrintable(Describe(form_->frameGeometry()) + " on " + Describe(available)));
+}
+
+void FitTest::scrollBarsShowWhereTheFrameIsCut() {
+  if (OpensAtItsDesignedSize(*form_)) QSKIP("the designed frame fits this screen");
+  const QSize viewport = form_->ScrollBox->viewport()->size();
+  const QSize controls = form_->Canvas->size();
+  QVERIFY(viewport.width() < controls.width() || viewport.height() < controls.height());
+  QCOMPARE(form_->ScrollBox->horizontalScrollBar()->isVisible(),
+           viewport.width() < controls.width());
+  QCOMPARE(form_->ScrollBox->verticalScrollBar()->isVisible(),
+           viewport.height() < controls.height());
+}
+
+void FitTest::scrollBarsReachEveryControl_data() {
+  QTest::addColumn<QString>("control");
+  const TForm1 form;
+  for (const QString& name : ScrolledControls(form)) QTest::newRow(qPrintable(name)) << name;
+}
+
+// Each scroll bar moved just far enough to bring the control's far edge into view, as a person
+// drags it, shows the control whole.
+void FitTest::scrollBarsReachEveryControl() {
+  QFETCH(QString, control);
+  const auto* const widget = form_->Canvas->findChild<QWidget*>(control);
+  QVERIFY(widget != nullptr);
+  const QRect place(widget->mapTo(form_->Canvas, QPoint()), widget->size());
+  const QSize viewport = form_->ScrollBox->viewport()->size();
+  QScrollBar* const across = form_->ScrollBox->horizontalScrollBar();
+  QScrollBar* const down = form_->ScrollBox->verticalScrollBar();
+  across->setValue(std::max(0, place.x() + place.width() - viewport.width()));
+  down->setValue(std::max(0, place.y() + place.height() - viewport.height()));
+  QVERIFY2(SeenArea(*form_).contains(OnScreen(widget)),
+           qPrintable(Describe(OnScreen(widget)) + " outside " + Describe(SeenArea(*form_))));
+}
+
+void FitTest::focusIsScrolledIntoView_data() {
+  QTest::addColumn<QString>("start");  // the control focused first; none: Go, as at the start
+  QTest::addColumn<QString>("way");
+  QTest::addColumn<int>("presses");
+  QTest::addColumn<QString>("control");
+  const QStringList stops = TabStopsFromGo();
+  for (qsizetype i = 0; i < stops.size(); ++i) {
+    QTest::addRow("Tab to %s", qPrintable(stops[i]))
+        << QString() << "Tab" << int(i + 1) << stops[i];
+  }
+  // Backwards from Go the stops come in reverse, the last option group's first.
+  for (qsizetype i = stops.size() - 2; i >= 0; --i) {
+    QTest::addRow("Shift+Tab to %s", qPrintable(stops[i]))
+        << QString() << "Shift+Tab" << int(stops.size() - 1 - i) << stops[i];
+  }
+  for (const char* name : {"Edit2", "RadioButton3", "RadioButton9", "Button2"}) {
+    QTest::addRow("click on %s", name) << QString() << "click" << 1 << QString(name);
+  }
+  QTest::newRow("down from Go to the wrist field") << "Button1"
+                                                   << "Down" << 1 << "Edit2";
+  QTest::newRow("up within the last option group") << "RadioButton7"
+                                                   << "Up" << 1 << "RadioButton9";
+}
+
+void FitTest::focusIsScrolledIntoView() {
+  QFETCH(QString, start);
+  QFETCH(QString, way);
+  QFETCH(int, presses);
+  QFETCH(QString, control);
+  auto* const widget = form_->Canvas->findChild<QWidget*>(control);
+  QVERIFY(widget != nullptr);
+  if (!start.isEmpty()) form_->Canvas->findChild<QWidget*>(start)->setFocus(Qt::TabFocusReason);
+  if (way == "click") {
+    // The control half scrolled off the view, as a person finds it, and clicked where it shows.
+    form_->ScrollBox->ensureWidgetVisible(widget, 0, 0);
+    QScrollBar* const across = form_->ScrollBox->horizontalScrollBar();
+    across->setValue(across->value() + widget->width() / 2);
+    const QRect seen = SeenArea(*form_) & OnScreen(widget);
+    QVERIFY2(!seen.isEmpty(), "nothing of the control shows to be clicked");
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->mapFromGlobal(seen.center()));
+  } else {
+    const auto key = way == "Down" ? Qt::Key_Down : way == "Up" ? Qt::Key_Up : Qt::Key_Tab;
+    const auto modifiers = way == "Shift+Tab" ? Qt::ShiftModifier : Qt::NoModifier;
+    for (int i = 0; i < presses; ++i) QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+  QCOMPARE(QApplication::focusWidget(), widget);
+  QVERIFY2(SeenArea(*form_).contains(OnScreen(widget)),
+           qPrintable(Describe(OnScreen(widget)) + " outside " + Describe(SeenArea(*form_))));
 }
 
 QTEST_MAIN(FitTest)

@@ -81,6 +81,11 @@ QString NotANumberBoxText(const QString& text) {
          QStringLiteral("\u2069' is not a valid floating point value.");
 }
 
+QStringList TabStopsFromGo() {
+  return {"Edit2", "Button2",      "Button3",      "Edit1",        "Edit3",  "Edit4",
+          "Edit5", "RadioButton1", "RadioButton4", "RadioButton7", "Button1"};
+}
+
 QStringList ResultLines(const TForm1& form) {
   QStringList lines;
   for (const QLabel* label : form.ResultLabels()) lines.append(label->text());

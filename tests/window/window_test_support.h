@@ -72,6 +72,10 @@ QStringList StringsOf(const QJsonValue& array);
 // STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE, the closing period added.
 QString NotANumberBoxText(const QString& text);
 
+// The tab stops of a fresh window in the order Tab reaches them from the Go button, which has
+// the focus at the start: each option group by its first option, Go itself last.
+QStringList TabStopsFromGo();
+
 // The texts of the result lines, the proportions first, top to bottom.
 QStringList ResultLines(const TForm1& form);
 
