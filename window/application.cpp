@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextOption>
 #include <algorithm>
 #include <exception>
 
@@ -90,6 +92,19 @@ class ErrorBox : public QMessageBox {
   }
 };
 
+// The messages are English sentences that may quote a field text in any script. The box's label
+// takes a paragraph's direction from its first strong letter, looking into the isolates the
+// quoted text is wrapped in, so a text starting with an Arabic or Hebrew letter would turn the
+// whole sentence round; the paragraph is told its direction instead, whatever the locale. The
+// menu bar, not the box, follows the direction of the user's language.
+void KeepMessageLeftToRight(const QMessageBox& box) {
+  for (auto* paragraph : box.findChildren<QTextDocument*>()) {
+    QTextOption option = paragraph->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    paragraph->setDefaultTextOption(option);
+  }
+}
+
 }  // namespace
 
 QString ApplicationTitleFromPath(const QString& executable_path) {
@@ -140,6 +155,7 @@ void ShowErrorBox(const QString& box_text) {
   // A typed text is quoted as it stands, never read as markup.
   box.setTextFormat(Qt::PlainText);
   box.setText(FitMessageToWidth(box_text, box.font(), ErrorBoxTextWidth(owner)));
+  KeepMessageLeftToRight(box);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
   const QPointer<QWidget> active_before(owner);
