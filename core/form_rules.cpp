@@ -59,6 +59,19 @@ FormRect FramePlaceOnScreen(const FormRect& designed_frame, const FormRect& avai
   return {left, top, width, height};
 }
 
+FocusedFieldPlace FocusedFieldPlaceFor(const FormRect& designed, int readable_width,
+                                       int caption_width, int gap, int area_right) {
+  if (designed.width >= readable_width) {
+    return {{designed.left, designed.top, 0, designed.height}, designed};
+  }
+  const int strip = caption_width + gap + readable_width;
+  const int left = std::max(0, std::min(designed.left, area_right - strip));
+  const int room_for_caption = std::max(0, area_right - left - gap - readable_width);
+  const FormRect caption{left, designed.top, std::min(caption_width, room_for_caption),
+                         designed.height};
+  return {caption, {caption.Right() + gap, designed.top, readable_width, designed.height}};
+}
+
 StartupShow StartupShowFromCommand(bool show_command_given, int show_command) {
   if (!show_command_given) return StartupShow::kNormal;
   if (show_command == kShowMaximized) return StartupShow::kMaximized;

@@ -55,6 +55,27 @@ int OptionWidthForCaption(int left, int designed_width, int hint_width, int limi
 //   on 400x300 (800x600 at scale 2)       -> 0,0 400x300
 FormRect FramePlaceOnScreen(const FormRect& designed_frame, const FormRect& available_area);
 
+// Where a field drawn too narrow to read (the three coefficient fields the options fill in are
+// 0 or 1 pixel wide) shows while it has the keyboard focus, so that a person sees where the keys
+// go and what they change: the field at its readable width, its accessible name as a caption
+// before it, both on the field's row, starting at the field's designed left edge and moved left
+// just far enough to end by area_right (the first pixel past the area the window shows its
+// controls in); where even then they do not fit, the caption is cut. A field at least as wide
+// as readable_width stays as designed, with no caption (width 0). Back at its designed place
+// once the focus leaves.
+//   designed 273,104 0x21, readable 64, caption 178, gap 4, area_right 593
+//     -> caption 273,104 178x21, field 455,104 64x21
+//   the same with area_right 400       -> caption 154,104 178x21, field 336,104 64x21
+//   the same with area_right 200       -> caption 0,104 132x21, field 136,104 64x21
+//   designed 8,8 41x21, readable 40     -> caption 8,8 0x21, field 8,8 41x21 (as designed)
+struct FocusedFieldPlace {
+  FormRect caption;
+  FormRect field;
+  friend bool operator==(const FocusedFieldPlace&, const FocusedFieldPlace&) = default;
+};
+FocusedFieldPlace FocusedFieldPlaceFor(const FormRect& designed, int readable_width,
+                                       int caption_width, int gap, int area_right);
+
 // How the window first appears.
 enum class StartupShow { kNormal, kMaximized, kMinimized };
 

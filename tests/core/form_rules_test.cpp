@@ -113,6 +113,78 @@ TEST_P(FramePlaceTest, KeepsTheWholeFrameOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, FramePlaceTest, testing::ValuesIn(kFrameRows));
 
+struct FocusedFieldRow {
+  const char* tag;
+  FormRect designed;
+  int readable_width;
+  int caption_width;
+  int area_right;
+  FocusedFieldPlace place;
+};
+
+const FocusedFieldRow kFocusedFieldRows[] = {
+    {"a zero-width field grows after its caption",
+     {273, 104, 0, 21},
+     64,
+     178,
+     593,
+     {{273, 104, 178, 21}, {455, 104, 64, 21}}},
+    {"moved left to end at the area's edge",
+     {273, 104, 0, 21},
+     64,
+     178,
+     400,
+     {{154, 104, 178, 21}, {336, 104, 64, 21}}},
+    {"ending exactly at the edge stays",
+     {272, 216, 1, 21},
+     64,
+     178,
+     518,
+     {{272, 216, 178, 21}, {454, 216, 64, 21}}},
+    {"the caption cut where nothing fits",
+     {273, 104, 0, 21},
+     64,
+     178,
+     200,
+     {{0, 104, 132, 21}, {136, 104, 64, 21}}},
+    {"no room even for the field: no caption",
+     {273, 104, 0, 21},
+     64,
+     178,
+     50,
+     {{0, 104, 0, 21}, {4, 104, 64, 21}}},
+    {"a field wide enough stays as designed",
+     {8, 8, 41, 21},
+     40,
+     178,
+     593,
+     {{8, 8, 0, 21}, {8, 8, 41, 21}}},
+    {"exactly readable stays as designed",
+     {8, 48, 41, 21},
+     41,
+     120,
+     593,
+     {{8, 48, 0, 21}, {8, 48, 41, 21}}},
+    {"one pixel too narrow grows",
+     {8, 48, 41, 21},
+     42,
+     120,
+     593,
+     {{8, 48, 120, 21}, {132, 48, 42, 21}}},
+};
+
+class FocusedFieldTest : public testing::TestWithParam<FocusedFieldRow> {};
+
+TEST_P(FocusedFieldTest, ShowsTheFieldReadableAfterItsCaptionInsideTheArea) {
+  const FocusedFieldRow& row = GetParam();
+  const FocusedFieldPlace place =
+      FocusedFieldPlaceFor(row.designed, row.readable_width, row.caption_width, 4, row.area_right);
+  EXPECT_EQ(place.caption, row.place.caption) << row.tag;
+  EXPECT_EQ(place.field, row.place.field) << row.tag;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FocusedFieldTest, testing::ValuesIn(kFocusedFieldRows));
+
 struct ShowRow {
   const char* tag;
   bool given;
