@@ -13,9 +13,11 @@
 
 #include "banner.h"
 #include "error_box.h"
+#include "focus_marks.h"
 #include "madvik_build_settings.h"
 #include "presets.h"
 #include "regional.h"
+#include "screen_reader.h"
 #include "shell_link.h"
 #include "surfaces.h"
 #include "text.h"
@@ -210,6 +212,7 @@ void TForm1::ApplyMenuDirection(bool right_to_left) {
 }
 
 TForm1::~TForm1() {
+  closing_ = true;
   if (window_ != nullptr && IsWindow(window_)) DestroyWindow(window_);
   if (font_ != nullptr) DeleteObject(font_);
   if (bold_font_ != nullptr) DeleteObject(bold_font_);
@@ -224,11 +227,19 @@ int TForm1::ControlIndex(HWND control) const {
 }
 
 void TForm1::CreateControls() {
-  canvas_ =
-      CreateWindowExW(WS_EX_CONTROLPARENT, madvik::windows::kSurfaceClass, L"",
-                      WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, border_, border_, form::kCanvasWidth,
-                      form::kCanvasHeight, window_, nullptr, instance_, nullptr);
+  canvas_ = CreateWindowExW(WS_EX_CONTROLPARENT, madvik::windows::kSurfaceClass, L"",
+                            WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, border_,
+                            border_, form::kCanvasWidth, form::kCanvasHeight, window_, nullptr,
+                            instance_, nullptr);
   madvik::windows::SetSurfaceLook(canvas_, &madvik::windows::kCanvasLook);
+  // Above the canvas: the caption of a narrow field while it has the focus, and the control
+  // whose name carries what Go wrote to older screen readers, of no size and no tab stop.
+  field_caption_ = CreateWindowExW(
+      0, L"STATIC", L"", WS_CHILD | WS_CLIPSIBLINGS | SS_CENTER | SS_NOPREFIX | SS_CENTERIMAGE, 0,
+      0, 0, 0, window_, nullptr, instance_, nullptr);
+  live_control_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0,
+                                  0, window_, nullptr, instance_, nullptr);
+  SetWindowPos(field_caption_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   for (int i = 0; i < form::kControlCount; ++i) {
     const form::Control& control = Definition(i);
     HWND parent = control.parent < 0 ? canvas_ : Control(control.parent);
@@ -240,6 +251,11 @@ void TForm1::CreateControls() {
     controls_[static_cast<std::size_t>(i)] = created;
     // No field has a length limit (an edit control's own is 30,000 characters).
     if (control.kind == Kind::kEdit) SendMessageW(created, EM_SETLIMITTEXT, 0, 0);
+    if (control.kind == Kind::kEdit || control.kind == Kind::kButton ||
+        control.kind == Kind::kOption) {
+      madvik::windows::MarkFocus(created, madvik::windows::FocusMarkWidth(text_height_),
+                                 &TForm1::OnFocusChanged, this);
+    }
     if (control.kind == Kind::kPanel) {
       madvik::windows::SetSurfaceLook(created, control.option_group
                                                    ? &madvik::windows::kOptionPanelLook
@@ -311,6 +327,12 @@ void TForm1::ApplyDotsPerInch(int dpi) {
   }
   canvas_rect_ = madvik::ScaledRect({0, 0, form::kCanvasWidth, form::kCanvasHeight}, ratio,
                                     kDesignedTextHeight);
+  SendMessageW(field_caption_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  for (int i = 0; i < form::kControlCount; ++i) {
+    madvik::windows::SetFocusMarkWidth(Control(i), madvik::windows::FocusMarkWidth(text_height_));
+  }
+  const int focused = ControlIndex(GetFocus());
+  if (focused >= 0 && Definition(focused).kind == Kind::kEdit) PlaceField(focused, true);
   PlaceCanvas();
   UpdateScrollBars();
   if (old_font != nullptr) DeleteObject(old_font);
@@ -361,6 +383,70 @@ void TForm1::FitOption(int index) {
 void TForm1::PlaceCanvas() {
   SetWindowPos(canvas_, nullptr, border_ - scroll_x_, border_ - scroll_y_, canvas_rect_.width,
                canvas_rect_.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceFieldCaption();
+}
+
+// The caption scrolls with the canvas it is drawn over.
+void TForm1::PlaceFieldCaption() {
+  const madvik::FormRect& place = field_caption_place_;
+  if (place.width <= 0) {
+    ShowWindow(field_caption_, SW_HIDE);
+    return;
+  }
+  SetWindowPos(field_caption_, HWND_TOP, border_ - scroll_x_ + place.left,
+               border_ - scroll_y_ + place.top, place.width, place.height,
+               SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void TForm1::OnFocusChanged(void* self, HWND control, bool gained) {
+  static_cast<TForm1*>(self)->FocusChanged(control, gained);
+}
+
+// Whatever moved the focus (a key, a click, the start, the window coming back to the front), the
+// control that has it is shown, and a field too narrow to read is shown readable with its name.
+void TForm1::FocusChanged(HWND control, bool gained) {
+  if (closing_ || window_ == nullptr) return;
+  const int index = ControlIndex(control);
+  if (index < 0) return;
+  if (Definition(index).kind == Kind::kEdit) PlaceField(index, gained);
+  if (gained) ScrollIntoView(control);
+}
+
+// As wide as the widest field of the definition, the measurement fields, as the Qt window
+// widens its narrow fields: those stay as designed.
+int TForm1::ReadableFieldWidth() const {
+  int widest = 0;
+  for (int i = 0; i < form::kControlCount; ++i) {
+    if (Definition(i).kind != Kind::kEdit) continue;
+    widest = std::max(
+        widest, madvik::ScaledRect(Definition(i).rect, text_height_, kDesignedTextHeight).width);
+  }
+  return widest;
+}
+
+void TForm1::PlaceField(int index, bool focused) {
+  HWND field = Control(index);
+  const madvik::FormRect designed =
+      madvik::ScaledRect(Definition(index).rect, text_height_, kDesignedTextHeight);
+  madvik::FormRect place = designed;
+  madvik::FormRect caption{};
+  if (focused) {
+    const int readable = ReadableFieldWidth();
+    const std::wstring name = Definition(index).accessible_name;
+    const int caption_width = MeasureText(font_, name).width + text_height_ / 2;
+    const int gap = madvik::MulDivRounded(4, text_height_, kDesignedTextHeight);
+    const madvik::FocusedFieldPlace shown =
+        madvik::FocusedFieldPlaceFor(designed, readable, caption_width, gap, canvas_rect_.width);
+    place = shown.field;
+    caption = shown.caption;
+    // The caption's face runs on under the gap, so nothing beneath shows between the two.
+    if (caption.width > 0) caption.width += gap;
+    if (caption.width > 0) SetWindowTextW(field_caption_, name.c_str());
+  }
+  SetWindowPos(field, nullptr, place.left, place.top, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  field_caption_place_ = caption;
+  PlaceFieldCaption();
 }
 
 // A scroll bar for each direction in which the area inside the window's border is smaller than
@@ -482,15 +568,10 @@ void TForm1::ShowAtStart(madvik::StartupShow show) {
 }
 
 void TForm1::DeliverMessage(MSG& message) {
-  HWND focus_before = GetFocus();
+  // A control the keyboard moves to is scrolled into view as its focus arrives (FocusChanged).
   if (!HandleWindowKeys(message) && !IsDialogMessageW(window_, &message)) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
-  }
-  // A control the keyboard moved to is scrolled into view, as a small window may hide it.
-  HWND focus = GetFocus();
-  if (window_ != nullptr && focus != focus_before && ControlIndex(focus) >= 0) {
-    ScrollIntoView(focus);
   }
 }
 
@@ -498,6 +579,12 @@ void TForm1::ScrollIntoView(HWND control) {
   RECT place;
   GetWindowRect(control, &place);
   MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&place), 2);
+  if (field_caption_place_.width > 0 && IsWindowVisible(field_caption_)) {
+    RECT caption;
+    GetWindowRect(field_caption_, &caption);
+    MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&caption), 2);
+    UnionRect(&place, &place, &caption);
+  }
   RECT client;
   GetClientRect(window_, &client);
   // Moved just far enough for its far edge to show; where it is larger than the window, its
@@ -634,6 +721,9 @@ void TForm1::ShowResult(const madvik::GoResult& result) {
   for (std::size_t line = 0; line < result.lines.size(); ++line) {
     if (result.lines[line]) WriteLine(static_cast<int>(line), *result.lines[line]);
   }
+  // Told before the error box opens, which screen readers speak on their own.
+  madvik::windows::AnnounceToScreenReaders(
+      {window_, live_control_, madvik::windows::WideFromUtf8(madvik::GoAnnouncement(result))});
   if (!result.box_text.empty()) madvik::windows::ShowErrorBox(window_, result.box_text);
 }
 
@@ -806,6 +896,7 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       return 0;
     case WM_DESTROY:
+      closing_ = true;
       PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY: {

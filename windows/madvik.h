@@ -48,6 +48,10 @@ class TForm1 {
   int TextHeight() const { return text_height_; }
   // How setting the accessible names went (E_NOTIMPL where the system cannot keep them).
   HRESULT AccessibleNamesResult() const { return accessible_names_; }
+  // The caption a field drawn too narrow to read shows beside it while it has the focus
+  // (hidden otherwise), and the control whose name tells older screen readers what Go wrote.
+  HWND FieldCaption() const { return field_caption_; }
+  HWND LiveControl() const { return live_control_; }
 
   // The menu bar reads right to left only where the user's language does.
   void ApplyMenuDirection(bool right_to_left);
@@ -80,6 +84,11 @@ class TForm1 {
   void Scroll(int bar, int code);
   void PlaceCanvas();
   void ScrollIntoView(HWND control);
+  static void OnFocusChanged(void* self, HWND control, bool gained);
+  void FocusChanged(HWND control, bool gained);
+  void PlaceField(int index, bool focused);
+  int ReadableFieldWidth() const;
+  void PlaceFieldCaption();
 
   bool HandleWindowKeys(const MSG& message);
   void MoveFocusByArrow(HWND from, bool forward);
@@ -94,6 +103,10 @@ class TForm1 {
   HINSTANCE instance_;
   HWND window_ = nullptr;
   HWND canvas_ = nullptr;
+  HWND field_caption_ = nullptr;
+  madvik::FormRect field_caption_place_{};  // on the canvas
+  HWND live_control_ = nullptr;
+  bool closing_ = false;
   std::array<HWND, madvik::windows::form::kControlCount> controls_{};
   std::array<int, madvik::kResultLineCount> line_controls_{};
   HFONT font_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "surfaces.h"
 
+#include "focus_marks.h"
 #include "madvik_form.h"
 
 namespace madvik::windows {
@@ -31,6 +32,11 @@ void PaintInto(HWND surface, HDC dc) {
   GetClientRect(surface, &client);
   FillRect(dc, &client, BrushOf(look));
   if (look.bevel) DrawEdge(dc, &client, BDR_RAISEDOUTER | BDR_SUNKENINNER, BF_RECT);
+  RECT ring;
+  int width = 0;
+  if (FocusRingOnSurface(surface, ring, width)) {
+    DrawRing(dc, ring, width, FocusMarkColourOn(BackgroundOf(look)));
+  }
 }
 
 void Paint(HWND surface) {

@@ -25,12 +25,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "error_box.h"
 #include "form_rules.h"
 #include "madvik.h"
 #include "madvik_build_settings.h"
+#include "screen_reader.h"
 #include "shell_link.h"
 #include "text.h"
 #include "window_rows.h"
@@ -53,12 +56,24 @@ void SetUserDecimalSeparator(const wchar_t* separator) {
 // ---------------------------------------------------------------------------------------------
 // Error boxes, seen from inside their modal loop.
 
+// Where the ink of a line of drawn text lies: its rows, and the rows of its leftmost and of its
+// rightmost inked column (each top to bottom, -1 where nothing is inked).
+struct InkEnds {
+  int top = -1;
+  int bottom = -1;
+  int left_top = -1;
+  int left_bottom = -1;
+  int right_top = -1;
+  int right_bottom = -1;
+};
+
 struct SeenBox {
   std::wstring caption;
   std::wstring text;
   HWND owner;
   bool stop_icon;
   bool owner_enabled;  // while the box is open
+  InkEnds ink;         // of the text as the box drew it
 };
 
 struct BoxWatch {
@@ -84,9 +99,43 @@ HWND OpenBox() {
   return found;
 }
 
+double Contrast(COLORREF a, COLORREF b);
+
+// The ink of the text a static control drew: every pixel that stands out at least 3:1 from the
+// control's background, taken at its top left corner.
+InkEnds InkOf(HWND control) {
+  UpdateWindow(control);
+  RECT client;
+  GetClientRect(control, &client);
+  HDC dc = GetDC(control);
+  const COLORREF background = GetPixel(dc, 0, 0);
+  InkEnds ink;
+  int left = -1;
+  int right = -1;
+  std::vector<std::pair<int, int>> columns(static_cast<std::size_t>(client.right), {-1, -1});
+  for (int x = 0; x < client.right; ++x) {
+    for (int y = 0; y < client.bottom; ++y) {
+      if (Contrast(GetPixel(dc, x, y), background) < 3.0) continue;
+      auto& column = columns[static_cast<std::size_t>(x)];
+      if (column.first < 0) column.first = y;
+      column.second = y;
+      if (ink.top < 0 || y < ink.top) ink.top = y;
+      ink.bottom = std::max(ink.bottom, y);
+      if (left < 0) left = x;
+      right = x;
+    }
+  }
+  ReleaseDC(control, dc);
+  if (left >= 0) {
+    std::tie(ink.left_top, ink.left_bottom) = columns[static_cast<std::size_t>(left)];
+    std::tie(ink.right_top, ink.right_bottom) = columns[static_cast<std::size_t>(right)];
+  }
+  return ink;
+}
+
 SeenBox ReadBox(HWND box) {
   HWND owner = GetWindow(box, GW_OWNER);
-  SeenBox seen{WindowText(box), L"", owner, false, IsWindowEnabled(owner) != FALSE};
+  SeenBox seen{WindowText(box), L"", owner, false, IsWindowEnabled(owner) != FALSE, {}};
   EnumChildWindows(
       box,
       [](HWND child, LPARAM out) -> BOOL {
@@ -98,6 +147,7 @@ SeenBox ReadBox(HWND box) {
           into.stop_icon = SendMessageW(child, STM_GETICON, 0, 0) != 0;
         } else if (GetWindowTextLengthW(child) > 0) {
           into.text = WindowText(child);
+          into.ink = InkOf(child);
         }
         return TRUE;
       },
@@ -1210,6 +1260,372 @@ TEST_F(WindowTest, ScreenReadersAreToldTheAccessibleNames) {
     accessible->Release();
   }
 }
+
+// ---------------------------------------------------------------------------------------------
+// Large text on a small screen (run at 96 dots per inch here, at 144 and 192 on an 800 x 600
+// desktop by the win32_window_small_screen tests)
+
+// Whether the control (and, for a field, the caption shown beside it) lies whole inside the
+// window's client area.
+bool ShownWhole(HWND window, HWND control) {
+  RECT place;
+  GetWindowRect(control, &place);
+  MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+  RECT client;
+  GetClientRect(window, &client);
+  return place.left >= 0 && place.top >= 0 && place.right <= client.right &&
+         place.bottom <= client.bottom;
+}
+
+TEST_F(WindowTest, SmallScreenOpensInsideTheWorkAreaAndShowsEveryStopTheFocusReaches) {
+  if (const char* expected = std::getenv("MADVIK_EXPECTED_DPI")) {
+    ASSERT_EQ(form_->DotsPerInch(), std::atoi(expected)) << "Wine's LogPixels was not followed";
+  }
+  RECT frame;
+  GetWindowRect(form_->Handle(), &frame);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& work = monitor.rcWork;
+  EXPECT_GE(frame.left, work.left);
+  EXPECT_GE(frame.top, work.top);
+  EXPECT_LE(frame.right, work.right);
+  EXPECT_LE(frame.bottom, work.bottom);
+  // The designed size as the text has grown, wherever it fits; the work area's where it does not.
+  const int scaled_width =
+      madvik::MulDivRounded(form::kDesignedFrame.width, form_->TextHeight(), 13);
+  const int scaled_height =
+      madvik::MulDivRounded(form::kDesignedFrame.height, form_->TextHeight(), 13);
+  EXPECT_EQ(frame.right - frame.left, std::min<LONG>(scaled_width, work.right - work.left));
+  EXPECT_EQ(frame.bottom - frame.top, std::min<LONG>(scaled_height, work.bottom - work.top));
+  const LONG_PTR style = GetWindowLongPtrW(form_->Handle(), GWL_STYLE);
+  const bool cut = scaled_width > work.right - work.left || scaled_height > work.bottom - work.top;
+  EXPECT_EQ((style & (WS_HSCROLL | WS_VSCROLL)) != 0, cut) << "scroll bars only on a cut frame";
+  // Go has the focus at the start, in view; so has every stop Tab reaches, the caption of a
+  // narrow field with it.
+  EXPECT_EQ(FocusedName(), "Button1");
+  EXPECT_TRUE(ShownWhole(form_->Handle(), At(form::Button1)));
+  const std::vector<std::string> cycle = ExpectedTabCycle({0, 0, 0});
+  for (std::size_t stop = 1; stop <= cycle.size(); ++stop) {
+    Key(VK_TAB);
+    SCOPED_TRACE(FocusedName());
+    ASSERT_EQ(FocusedName(), cycle[stop % cycle.size()]);
+    EXPECT_TRUE(ShownWhole(form_->Handle(), GetFocus()));
+    if (IsWindowVisible(form_->FieldCaption())) {
+      EXPECT_TRUE(ShownWhole(form_->Handle(), form_->FieldCaption()));
+    }
+  }
+  // The scroll bars reach the far corner and come back to the near one.
+  SendMessageW(form_->Handle(), WM_HSCROLL, SB_BOTTOM, 0);
+  SendMessageW(form_->Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_TRUE(ShownWhole(form_->Handle(), At(form::Button3)));
+  SendMessageW(form_->Handle(), WM_HSCROLL, SB_TOP, 0);
+  SendMessageW(form_->Handle(), WM_VSCROLL, SB_TOP, 0);
+  EXPECT_TRUE(ShownWhole(form_->Handle(), At(form::Edit2)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// A focus everybody sees
+
+// The client area of the window as the screen shows it.
+struct Picture {
+  RECT place;  // on the screen
+  std::vector<COLORREF> pixels;
+
+  COLORREF At(LONG x, LONG y) const {
+    const LONG width = place.right - place.left;
+    return pixels[static_cast<std::size_t>((y - place.top) * width + (x - place.left))];
+  }
+};
+
+Picture TakePicture(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Picture picture;
+  GetClientRect(window, &picture.place);
+  MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&picture.place), 2);
+  const int width = static_cast<int>(picture.place.right - picture.place.left);
+  const int height = static_cast<int>(picture.place.bottom - picture.place.top);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ before = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, picture.place.left, picture.place.top, SRCCOPY);
+  GdiFlush();
+  const auto* quads = static_cast<const RGBQUAD*>(bits);
+  for (int i = 0; i < width * height; ++i) {
+    picture.pixels.push_back(RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue));
+  }
+  SelectObject(memory, before);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return picture;
+}
+
+// Pixels around the control (as far out as a mark may lie) that changed at least 3:1.
+int StrongChanges(const Picture& before, const Picture& after, RECT area) {
+  IntersectRect(&area, &area, &after.place);
+  int count = 0;
+  for (LONG y = area.top; y < area.bottom; ++y) {
+    for (LONG x = area.left; x < area.right; ++x) {
+      if (Contrast(before.At(x, y), after.At(x, y)) >= 3.0) ++count;
+    }
+  }
+  return count;
+}
+
+class TabStopMarkTest : public WindowTest, public testing::WithParamInterface<std::size_t> {};
+
+// From a fresh window, the stop a Tab reaches changes on the screen by at least as many pixels of
+// 3:1 or more as its own outline holds: a mark a person finds, not a dotted line or a caret.
+TEST_P(TabStopMarkTest, TheStopATabReachesIsMarkedAtLeastThreeToOne) {
+  const std::vector<std::string> cycle = ExpectedTabCycle({0, 0, 0});
+  const std::size_t stop = GetParam();
+  for (std::size_t i = 1; i < stop; ++i) Key(VK_TAB);
+  const Picture before = TakePicture(form_->Handle());
+  Key(VK_TAB);
+  ASSERT_EQ(FocusedName(), cycle[stop % cycle.size()]);
+  const Picture after = TakePicture(form_->Handle());
+  RECT control;
+  GetWindowRect(GetFocus(), &control);
+  const int outline =
+      2 * static_cast<int>((control.right - control.left) + (control.bottom - control.top));
+  RECT area = control;
+  InflateRect(&area, 4, 4);
+  if (IsWindowVisible(form_->FieldCaption())) {
+    RECT caption;
+    GetWindowRect(form_->FieldCaption(), &caption);
+    UnionRect(&area, &area, &caption);
+  }
+  const int changed = StrongChanges(before, after, area);
+  EXPECT_GE(changed, outline) << FocusedName() << ": " << changed << " pixels changed 3:1";
+}
+
+INSTANTIATE_TEST_SUITE_P(FromAFreshWindow, TabStopMarkTest,
+                         testing::Range<std::size_t>(1, ExpectedTabCycle({0, 0, 0}).size() + 1),
+                         [](const testing::TestParamInfo<std::size_t>& row_info) {
+                           const std::vector<std::string> cycle = ExpectedTabCycle({0, 0, 0});
+                           return std::to_string(row_info.param) + "_" +
+                                  cycle[row_info.param % cycle.size()];
+                         });
+
+// The window (the main window or a control inside it) drawn topmost at a point of the screen.
+HWND TopmostAt(HWND root, POINT point) {
+  HWND window = root;
+  for (;;) {
+    POINT inside = point;
+    ScreenToClient(window, &inside);
+    HWND child = ChildWindowFromPointEx(window, inside, CWP_SKIPINVISIBLE);
+    if (child == nullptr || child == window) return window;
+    window = child;
+  }
+}
+
+POINT CentreOf(HWND window) {
+  RECT place;
+  GetWindowRect(window, &place);
+  return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+}
+
+struct NarrowFieldRow {
+  const char* role;
+  int option;  // one that writes into it
+};
+
+const NarrowFieldRow kNarrowFieldRows[] = {{"coefficient", 2}, {"factor", 5}, {"offset", 7}};
+
+class NarrowFieldTest : public WindowTest, public testing::WithParamInterface<NarrowFieldRow> {};
+
+TEST_P(NarrowFieldTest, ShowsReadableBesideItsNameWhileFocusedAndAsDesignedOtherwise) {
+  const NarrowFieldRow& row = GetParam();
+  const int index = IndexOfField(row.role);
+  const madvik::FormRect designed = PlaceOf(index);
+  Click(IndexOfOption(row.option));
+  const std::wstring written = WindowText(Field(row.role));
+  SetFocus(Field(row.role));
+  Pump();
+  HWND caption = form_->FieldCaption();
+  ASSERT_TRUE(IsWindowVisible(caption));
+  EXPECT_EQ(WindowText(caption), form::kControls[index].accessible_name);
+  // Readable: as wide as the measurement fields, the text the option wrote whole inside.
+  const madvik::FormRect shown = PlaceOf(index);
+  EXPECT_GE(shown.width, PlaceOf(IndexOfField("weight")).width);
+  RECT client;
+  GetClientRect(Field(row.role), &client);
+  HDC dc = GetDC(Field(row.role));
+  HGDIOBJ font =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Field(row.role), WM_GETFONT, 0, 0)));
+  SIZE text{};
+  GetTextExtentPoint32W(dc, written.c_str(), static_cast<int>(written.size()), &text);
+  SelectObject(dc, font);
+  ReleaseDC(Field(row.role), dc);
+  EXPECT_GE(client.right, text.cx);
+  // The name on the field's row, just before it, both drawn above whatever lies beneath.
+  RECT name;
+  GetWindowRect(caption, &name);
+  RECT field;
+  GetWindowRect(Field(row.role), &field);
+  EXPECT_EQ(name.top, field.top);
+  EXPECT_EQ(name.right, field.left);
+  EXPECT_EQ(TopmostAt(form_->Handle(), CentreOf(caption)), caption);
+  EXPECT_EQ(TopmostAt(form_->Handle(), CentreOf(Field(row.role))), Field(row.role));
+  // A key typed there changes what is shown.
+  SendMessageW(Field(row.role), EM_SETSEL, 0, -1);
+  Type("7");
+  EXPECT_EQ(Text(Field(row.role)), "7");
+  // The focus gone, the field is as designed and the name hidden.
+  SetFocus(At(form::Button1));
+  Pump();
+  EXPECT_EQ(PlaceOf(index), designed);
+  EXPECT_FALSE(IsWindowVisible(caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(CoefficientFields, NarrowFieldTest, testing::ValuesIn(kNarrowFieldRows),
+                         [](const auto& row_info) { return std::string(row_info.param.role); });
+
+// ---------------------------------------------------------------------------------------------
+// What screen readers are told after Go
+
+std::string JoinedLines(const Lines& lines, std::size_t count) {
+  std::string joined;
+  for (std::size_t i = 0; i < count; ++i) joined += (i == 0 ? "" : "\n") + lines[i];
+  return joined;
+}
+
+struct AnnouncementRow {
+  const char* tag;
+  std::vector<int> options;
+  std::vector<std::string> wrists;  // one Go each
+  std::size_t lines_written;        // by each Go; 0: nothing is told
+};
+
+const AnnouncementRow kAnnouncementRows[] = {
+    {"a_full_Go_tells_the_twelve_lines", {2, 5, 8}, {"17"}, 12},
+    {"an_error_after_eight_lines_tells_those_eight", {}, {"17"}, 8},
+    {"a_refused_wrist_tells_nothing", {2, 5, 8}, {"x"}, 0},
+    {"two_Gos_in_a_row_tell_each_its_lines_once", {2, 5, 8}, {"17", "18,5"}, 12},
+};
+
+class AnnouncementTest : public WindowTest, public testing::WithParamInterface<AnnouncementRow> {
+ protected:
+  void TearDown() override {
+    madvik::windows::ReplaceAnnouncer({});
+    WindowTest::TearDown();
+  }
+};
+
+TEST_P(AnnouncementTest, TellsTheLinesTheRunWroteOncePerGo) {
+  const AnnouncementRow& row = GetParam();
+  Open(L",");
+  std::vector<madvik::windows::Announcement> told;
+  madvik::windows::ReplaceAnnouncer(
+      [&](const madvik::windows::Announcement& announcement) { told.push_back(announcement); });
+  for (int number : row.options) Click(IndexOfOption(number));
+  SetText(Field("weight"), "80");
+  std::size_t expected = 0;
+  for (const std::string& wrist : row.wrists) {
+    SetText(Field("wrist"), wrist);
+    if (row.lines_written < madvik::kResultLineCount) {
+      ExpectBox([&] { Click(form::Button1); });
+    } else {
+      Click(form::Button1);
+    }
+    if (row.lines_written == 0) continue;
+    ++expected;
+    ASSERT_EQ(told.size(), expected);
+    EXPECT_EQ(Utf8FromWide(told.back().text), JoinedLines(ShownLines(), row.lines_written));
+    EXPECT_EQ(told.back().window, form_->Handle());
+    EXPECT_EQ(told.back().live_control, form_->LiveControl());
+  }
+  EXPECT_EQ(told.size(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, AnnouncementTest, testing::ValuesIn(kAnnouncementRows),
+                         [](const auto& row_info) { return std::string(row_info.param.tag); });
+
+std::vector<std::pair<DWORD, HWND>> g_win_events;
+
+void CALLBACK RecordWinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG, LONG, DWORD, DWORD) {
+  g_win_events.emplace_back(event, window);
+}
+
+// Where the system has no UI Automation notification (Wine, Windows before 10 1709), what an
+// older screen reader hears: the live control's new name, announced by the events it listens to.
+TEST_F(WindowTest, WithoutNotificationsTheLiveControlsNameTellsTheLines) {
+  if (madvik::windows::AvailableAnnouncementRoute() ==
+      madvik::windows::AnnouncementRoute::kUiaNotification) {
+    GTEST_SKIP() << "this system raises UI Automation notifications instead";
+  }
+  g_win_events.clear();
+  HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                      RecordWinEvent, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  for (int number : {2, 5, 8}) Click(IndexOfOption(number));
+  SetText(Field("wrist"), "17");
+  SetText(Field("weight"), "80");
+  Click(form::Button1);
+  Pump();
+  UnhookWinEvent(hook);
+  const auto live = [&](DWORD event) {
+    return std::count(g_win_events.begin(), g_win_events.end(),
+                      std::make_pair(event, form_->LiveControl()));
+  };
+  EXPECT_EQ(live(EVENT_OBJECT_LIVEREGIONCHANGED), 1);
+  EXPECT_GE(live(EVENT_OBJECT_NAMECHANGE), 1);
+  IAccessible* accessible = nullptr;
+  ASSERT_TRUE(SUCCEEDED(
+      AccessibleObjectFromWindow(form_->LiveControl(), static_cast<DWORD>(OBJID_CLIENT),
+                                 __uuidof(IAccessible), reinterpret_cast<void**>(&accessible))));
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  accessible->get_accName(self, &name);
+  EXPECT_EQ(Utf8FromWide(name != nullptr ? name : L""), JoinedLines(ShownLines(), 12));
+  SysFreeString(name);
+  accessible->Release();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The error box's message keeps its own direction
+
+struct DirectionRow {
+  const char* tag;
+  const char* wrist;
+};
+
+const DirectionRow kDirectionRows[] = {
+    {"Arabic", "\u0645\u0631\u062D\u0628\u0627"},
+    {"Arabic_after_a_number", "80 \u0643\u063A"},
+    {"Hebrew_before_a_number", "\u05E9\u05DC\u05D5\u05DD 17"},
+};
+
+class MessageDirectionTest : public WindowTest, public testing::WithParamInterface<DirectionRow> {};
+
+// Left to right, the box begins with the opening quote, high on the line, and ends with the
+// closing period, low on it; a paragraph turned round would begin with the period.
+TEST_P(MessageDirectionTest, TheEnglishMessageReadsLeftToRightWhateverWasTyped) {
+  SetText(Field("wrist"), GetParam().wrist);
+  const SeenBox box = ExpectBox([&] { Click(form::Button1); });
+  EXPECT_EQ(Utf8FromWide(box.text), std::string("'\u2068") + GetParam().wrist +
+                                        "\u2069' is not a valid floating point value.");
+  const InkEnds& ink = box.ink;
+  ASSERT_GE(ink.top, 0) << "nothing drawn";
+  const int middle = (ink.top + ink.bottom) / 2;
+  EXPECT_LT(ink.left_bottom, middle) << "the line does not begin with the quote";
+  EXPECT_GT(ink.right_top, middle) << "the line does not end with the period";
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedTexts, MessageDirectionTest, testing::ValuesIn(kDirectionRows),
+                         [](const auto& row_info) { return std::string(row_info.param.tag); });
 
 }  // namespace
 
