@@ -73,6 +73,17 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra")
 # name_version_architecture.deb, as Debian tools expect.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
+# cpack dates every file of the package SOURCE_DATE_EPOCH when that is set, and otherwise now: the
+# build's time goes into the configuration cpack reads, so the same commit always packs the same
+# bytes (a SOURCE_DATE_EPOCH given to cpack itself still wins).
+set(madvik_cpack_settings "${PROJECT_BINARY_DIR}/CPackMadvikSettings.cmake")
+file(CONFIGURE OUTPUT "${madvik_cpack_settings}" @ONLY CONTENT
+"if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} @MADVIK_SOURCE_DATE_EPOCH@)
+endif()
+")
+set(CPACK_PROJECT_CONFIG_FILE "${madvik_cpack_settings}")
+
 set(CPACK_GENERATOR "DEB")
 include(CPack)
 

@@ -26,9 +26,17 @@ set(MADVIK_UPGRADE_CODE "8A1605CD-EEEC-4BA0-A007-E4253DEF936A")
 find_program(MADVIK_IMAGEMAGICK_CONVERT convert
   DOC "ImageMagick's convert, which puts the program's icon file together")
 find_program(MADVIK_WIXL wixl DOC "wixl (Debian package wixl), which builds the MSI installer")
-foreach(tool IN ITEMS MADVIK_IMAGEMAGICK_CONVERT MADVIK_WIXL)
+find_program(MADVIK_MSIBUILD msibuild
+  DOC "msibuild (Debian package msitools), which gives the MSI its package code")
+find_program(MADVIK_MSIINFO msiinfo
+  DOC "msiinfo (Debian package msitools), which reads the MSI's summary back")
+find_program(MADVIK_FAKETIME faketime
+  DOC "faketime (Debian package faketime), which holds wixl's clock at the source's time")
+foreach(tool IN ITEMS MADVIK_IMAGEMAGICK_CONVERT MADVIK_WIXL MADVIK_MSIBUILD MADVIK_MSIINFO
+    MADVIK_FAKETIME)
   if(NOT ${tool})
-    message(FATAL_ERROR "${tool} was not found; scripts/setup test installs imagemagick and wixl")
+    message(FATAL_ERROR
+      "${tool} was not found; scripts/setup test installs imagemagick, wixl, msitools and faketime")
   endif()
 endforeach()
 
@@ -77,6 +85,9 @@ function(madvik_windows_resources target)
   # Static on the target itself, not only through the toolchain's initial linker flags, which a
   # CMAKE_EXE_LINKER_FLAGS given on the command line replaces; stripped, as it is shipped.
   target_link_options(${target} PRIVATE -static -s)
+  # No link time in the header: the same sources give the same madvik.exe, which a user can
+  # rebuild and compare.
+  target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp)
   # Within the size budget: unreferenced sections go (each of the thousands of interface ids of
   # libuuid is a section of its own, and one id would otherwise bring all 40 KB of them), and an
   # exception that nothing catches, a bug that no handler should let through, ends the program at
@@ -93,25 +104,31 @@ function(madvik_windows_msi target version output)
   # The one component (madvik.exe and its shortcut) keeps its code in every version.
   string(UUID component_code NAMESPACE "${MADVIK_UPGRADE_CODE}" NAME "Program component"
     TYPE SHA1 UPPER)
-  # wixl reads only relative file names, from the folder it runs in.
-  set(here "${CMAKE_CURRENT_BINARY_DIR}")
+  # build_msi.cmake holds wixl's clock and gives the package a code made from its content, so
+  # that the same program and version always give the same .msi.
+  set(defines
+    "Version=${version}"
+    "ProductCode=${product_code}"
+    "UpgradeCode=${MADVIK_UPGRADE_CODE}"
+    "ProgramComponentGuid=${component_code}"
+    "Manufacturer=${MADVIK_DEVELOPER_NAME}"
+    "Description=${PROJECT_DESCRIPTION}"
+    "HomePage=${MADVIK_HOME_PAGE}"
+    "UpdatePage=${MADVIK_UPDATE_PAGE}"
+    "MailAddress=${MADVIK_MAIL_ADDRESS}")
+  string(REPLACE ";" "$<SEMICOLON>" defines "${defines}")
   add_custom_command(OUTPUT "${output}"
-    COMMAND "${MADVIK_WIXL}" --arch x64
-      -D "Version=${version}"
-      -D "ProductCode=${product_code}"
-      -D "UpgradeCode=${MADVIK_UPGRADE_CODE}"
-      -D "ProgramComponentGuid=${component_code}"
-      -D "Manufacturer=${MADVIK_DEVELOPER_NAME}"
-      -D "Description=${PROJECT_DESCRIPTION}"
-      -D "HomePage=${MADVIK_HOME_PAGE}"
-      -D "UpdatePage=${MADVIK_UPDATE_PAGE}"
-      -D "MailAddress=${MADVIK_MAIL_ADDRESS}"
-      -D "ExeFile=$<PATH:RELATIVE_PATH,$<TARGET_FILE:${target}>,${here}>"
-      -D "IconFile=madvik.ico"
-      -o "${output}" "${madvik_windows_source_dir}/madvik.wxs"
+    COMMAND "${CMAKE_COMMAND}"
+      "-DWIXL=${MADVIK_WIXL}" "-DFAKETIME=${MADVIK_FAKETIME}"
+      "-DMSIBUILD=${MADVIK_MSIBUILD}" "-DMSIINFO=${MADVIK_MSIINFO}"
+      "-DEPOCH=${MADVIK_SOURCE_DATE_EPOCH}" "-DUPGRADE_CODE=${MADVIK_UPGRADE_CODE}"
+      "-DVERSION=${version}" "-DWXS=${madvik_windows_source_dir}/madvik.wxs"
+      "-DEXE=$<TARGET_FILE:${target}>" "-DICON=${CMAKE_CURRENT_BINARY_DIR}/madvik.ico"
+      "-DOUTPUT=${output}" "-DDEFINES=${defines}"
+      -P "${madvik_windows_source_dir}/build_msi.cmake"
     DEPENDS ${target} "${madvik_windows_source_dir}/madvik.wxs"
-      "${CMAKE_CURRENT_BINARY_DIR}/madvik.ico"
-    WORKING_DIRECTORY "${here}"
+      "${madvik_windows_source_dir}/build_msi.cmake" "${CMAKE_CURRENT_BINARY_DIR}/madvik.ico"
+      "${MADVIK_SOURCE_DATE_EPOCH_FILE}"
     COMMENT "Building the installer ${output}"
     VERBATIM)
 endfunction()
@@ -130,15 +147,15 @@ function(madvik_windows_release_tests target msi older_msi older_version)
   target_link_libraries(madvik_start_from_shortcut PRIVATE madvik_warnings ole32 uuid)
   target_link_options(madvik_start_from_shortcut PRIVATE -municode)
 
-  # The same check must refuse a program built as tests are: with debug information, and without
-  # the release's icon, version block and manifest.
+  # The same check must refuse a program built as tests are: with debug information and its link
+  # time, and without the release's icon, version block and manifest.
   add_test(NAME windows_release.exe_check_refuses_a_test_build
     COMMAND "${madvik_windows_release_tests_dir}/check_exe.sh"
       "$<TARGET_FILE:madvik_start_from_shortcut>" "${CMAKE_OBJDUMP}" "${CMAKE_RC_COMPILER}"
       "${PROJECT_VERSION}" "${MADVIK_EXE_MAX_BYTES}")
   set_tests_properties(windows_release.exe_check_refuses_a_test_build PROPERTIES
     LABELS "windows_release"
-    PASS_REGULAR_EXPRESSION "FAIL: not stripped: it carries debug sections.*FAIL: no icon named MAINICON.*FAIL: no version block.*FAIL: no application manifest.*FAIL: no menu resource.*check\\(s\\) failed")
+    PASS_REGULAR_EXPRESSION "FAIL: not stripped: it carries debug sections.*FAIL: the header carries its link time.*FAIL: no icon named MAINICON.*FAIL: no version block.*FAIL: no application manifest.*FAIL: no menu resource.*check\\(s\\) failed")
 
   madvik_windows_product_code("${PROJECT_VERSION}" product_code)
   madvik_windows_product_code("${older_version}" older_product_code)

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Madvik developers
 # SPDX-License-Identifier: MIT
 # Checks that madvik.exe is what a Windows user can be given as it is: one file within its size
-# budget, a 64-bit GUI program, stripped, needing no DLL that Windows itself does not bring, and
-# carrying its icon, its version block and the manifest that makes it DPI aware and themed.
+# budget, a 64-bit GUI program, stripped, without its link time, needing no DLL that Windows
+# itself does not bring, and carrying its icon, its version block and the manifest that makes it
+# DPI aware and themed.
 #
 #   check_exe.sh EXE OBJDUMP WINDRES VERSION MAX_BYTES
 #
@@ -57,6 +58,13 @@ fi
 if ! "$objdump" -t "$exe" | grep -qx 'no symbols'; then
   fail "not stripped: it carries a symbol table"
 fi
+
+# The file header's TimeDateStamp (four bytes after "PE\0\0", found through e_lfanew at 0x3c)
+# is the link time unless the linker is told to leave it out: it must be 0, so that the same
+# sources always give the same file, which a user can rebuild and compare.
+pe_offset=$(od -An --endian=little -tu4 -j 60 -N 4 "$exe" | tr -d ' ')
+link_time=$(od -An --endian=little -tu4 -j $((pe_offset + 8)) -N 4 "$exe" | tr -d ' ')
+[ "$link_time" = 0 ] || fail "the header carries its link time ($link_time): not reproducible"
 
 imports=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]' | sort -u)
 [ -n "$imports" ] || fail "no imported DLL found: the import table could not be read"
