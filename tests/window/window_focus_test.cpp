@@ -6,15 +6,16 @@
 // coefficient field reached by Tab grows to show its name and what is typed there, and goes
 // back to its designed place when the focus leaves.
 //
-// CTest runs this binary on Qt's plain palette and again under the GTK platform theme, light and
-// dark (Adwaita), on a virtual display. Each run checks the desktop's palette and a dark one of
-// its own; a run under a theme names what its desktop must be in the environment:
+// CTest runs this binary on Qt's plain palette, at twice the size, and under the GTK platform
+// theme, light and dark (Adwaita), on a virtual display. Each run checks the desktop's palette and
+// a dark one of its own; a run under a theme names what its desktop must be in the environment:
 //   MADVIK_TEST_DESKTOP  "dark" or "light": what the desktop's window colour must be
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 
@@ -87,6 +88,11 @@ int InkWidth(const QImage& image, const QRect& area, QRgb background) {
 
 QImage Grab(TForm1& form) {
   return form.grab().toImage();
+}
+
+QPoint ScrollPosition(const TForm1& form) {
+  return {form.ScrollBox->horizontalScrollBar()->value(),
+          form.ScrollBox->verticalScrollBar()->value()};
 }
 
 void PressTab(int times) {
@@ -168,8 +174,11 @@ void FocusTest::everyTabStopShowsAMark() {
   OpenOn(dark);
   PressTab(presses - 1);
   const QImage before = Grab(*form_);
+  const QPoint scrolled = ScrollPosition(*form_);
   PressTab(1);
   const QImage after = Grab(*form_);
+  // The same controls in both grabs: on a screen large enough, nothing scrolls.
+  QCOMPARE(ScrollPosition(*form_), scrolled);
   QApplication::setPalette(desktop_);
   const QWidget* focused = QApplication::focusWidget();
   QVERIFY(focused != nullptr);
