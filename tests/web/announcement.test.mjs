@@ -21,6 +21,8 @@ const EVERYDAY_RUN = { fields: { wrist: BEFORE.wrist, weight: BEFORE.weight },
   options: BEFORE.options, lines: BEFORE.lines };
 const failedRun = (tag) => ({ fields: failure(tag).fields, options: [],
   lines: written(failure(tag).lines), boxText: failure(tag).boxText });
+// Shift+Enter on Go works out the proportions alone: the eight lines of the wrist.
+const PROPORTIONS_RUN = { ...EVERYDAY_RUN, key: "Shift+Enter", lines: BEFORE.lines.slice(0, 8) };
 
 // Each row: the runs of Go one after the other from a fresh page; what the live region was given,
 // run by run (nothing for a run that wrote no line); and what it holds at the end.
@@ -30,6 +32,7 @@ const ROWS = [
   { tag: "a Go that stops after eleven lines", runs: [failedRun("bad offset")] },
   { tag: "a refused wrist after a full Go", runs: [EVERYDAY_RUN, failedRun("empty wrist")] },
   { tag: "the same Go twice in a row", runs: [EVERYDAY_RUN, EVERYDAY_RUN] },
+  { tag: "the proportions alone after a full Go", runs: [EVERYDAY_RUN, PROPORTIONS_RUN] },
 ];
 
 // Records every text handed to the live region, as the page adds it.
@@ -94,7 +97,7 @@ describe("what a screen reader is told after Go", () => {
         await typeIntoRoles(page, run.fields);
         for (const option of run.options) await choose(page, option);
         await page.focus("#Button1");
-        await page.keyboard.press("Enter");
+        await page.keyboard.press(run.key ?? "Enter");
         assert.equal((await closeErrorBox(page))?.text, run.boxText);
       }
       const last = row.runs.at(-1).lines;
