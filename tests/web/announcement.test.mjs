@@ -23,9 +23,12 @@ const failedRun = (tag) => ({ fields: failure(tag).fields, options: [],
   lines: written(failure(tag).lines), boxText: failure(tag).boxText });
 // Shift+Enter on Go works out the proportions alone: the eight lines of the wrist.
 const PROPORTIONS_RUN = { ...EVERYDAY_RUN, key: "Shift+Enter", lines: BEFORE.lines.slice(0, 8) };
+// Clear empties the lines, and leaves nothing told of them to be found.
+const CLEAR = { button: "Button2", fields: {}, options: [], lines: [] };
 
-// Each row: the runs of Go one after the other from a fresh page; what the live region was given,
-// run by run (nothing for a run that wrote no line); and what it holds at the end.
+// Each row: the runs of Go (or of another button) one after the other from a fresh page; what
+// the live region was given, run by run (nothing for a run that wrote no line); and what it holds
+// at the end.
 const ROWS = [
   { tag: "a full Go", runs: [EVERYDAY_RUN] },
   { tag: "a Go that stops after eight lines", runs: [EVERYDAY_RUN, failedRun("empty weight")] },
@@ -33,6 +36,7 @@ const ROWS = [
   { tag: "a refused wrist after a full Go", runs: [EVERYDAY_RUN, failedRun("empty wrist")] },
   { tag: "the same Go twice in a row", runs: [EVERYDAY_RUN, EVERYDAY_RUN] },
   { tag: "the proportions alone after a full Go", runs: [EVERYDAY_RUN, PROPORTIONS_RUN] },
+  { tag: "Clear after a full Go", runs: [EVERYDAY_RUN, CLEAR] },
 ];
 
 // Records every text handed to the live region, as the page adds it.
@@ -96,7 +100,7 @@ describe("what a screen reader is told after Go", () => {
       for (const run of row.runs) {
         await typeIntoRoles(page, run.fields);
         for (const option of run.options) await choose(page, option);
-        await page.focus("#Button1");
+        await page.focus(`#${run.button ?? "Button1"}`);
         await page.keyboard.press(run.key ?? "Enter");
         assert.equal((await closeErrorBox(page))?.text, run.boxText);
       }
