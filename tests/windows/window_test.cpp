@@ -1405,6 +1405,8 @@ TEST_P(TabStopMarkTest, TheStopATabReachesIsMarkedAtLeastThreeToOne) {
     UnionRect(&area, &area, &caption);
   }
   const int changed = StrongChanges(before, after, area);
+  RecordProperty("pixels_changed_3_to_1", changed);
+  RecordProperty("outline", outline);
   EXPECT_GE(changed, outline) << FocusedName() << ": " << changed << " pixels changed 3:1";
 }
 
