@@ -1381,13 +1381,29 @@ int StrongChanges(const Picture& before, const Picture& after, RECT area) {
   return count;
 }
 
-class TabStopMarkTest : public WindowTest, public testing::WithParamInterface<std::size_t> {};
+// The desktop's colours the marks are checked in: face, text, tool-tip face and text.
+struct MarkScheme {
+  const char* name;
+  std::array<COLORREF, 4> colours;
+};
+
+const MarkScheme kMarkSchemes[] = {
+    {"light", {RGB(0xF0, 0xF0, 0xF0), RGB(0, 0, 0), RGB(0xFF, 0xFF, 0xE1), RGB(0, 0, 0)}},
+    {"dark",
+     {RGB(0x20, 0x20, 0x20), RGB(0xF0, 0xF0, 0xF0), RGB(0x30, 0x30, 0x30), RGB(0xFF, 0xFF, 0xFF)}},
+};
+
+class TabStopMarkTest : public WindowTest,
+                        public testing::WithParamInterface<std::tuple<std::size_t, MarkScheme>> {};
 
 // From a fresh window, the stop a Tab reaches changes on the screen by at least as many pixels of
 // 3:1 or more as its own outline holds: a mark a person finds, not a dotted line or a caret.
 TEST_P(TabStopMarkTest, TheStopATabReachesIsMarkedAtLeastThreeToOne) {
   const std::vector<std::string> cycle = ExpectedTabCycle({0, 0, 0});
-  const std::size_t stop = GetParam();
+  const std::size_t stop = std::get<0>(GetParam());
+  SystemColours colours;
+  colours.Set(std::get<1>(GetParam()).colours);
+  Pump();
   for (std::size_t i = 1; i < stop; ++i) Key(VK_TAB);
   const Picture before = TakePicture(form_->Handle());
   Key(VK_TAB);
@@ -1410,13 +1426,16 @@ TEST_P(TabStopMarkTest, TheStopATabReachesIsMarkedAtLeastThreeToOne) {
   EXPECT_GE(changed, outline) << FocusedName() << ": " << changed << " pixels changed 3:1";
 }
 
-INSTANTIATE_TEST_SUITE_P(FromAFreshWindow, TabStopMarkTest,
-                         testing::Range<std::size_t>(1, ExpectedTabCycle({0, 0, 0}).size() + 1),
-                         [](const testing::TestParamInfo<std::size_t>& row_info) {
-                           const std::vector<std::string> cycle = ExpectedTabCycle({0, 0, 0});
-                           return std::to_string(row_info.param) + "_" +
-                                  cycle[row_info.param % cycle.size()];
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    FromAFreshWindow, TabStopMarkTest,
+    testing::Combine(testing::Range<std::size_t>(1, ExpectedTabCycle({0, 0, 0}).size() + 1),
+                     testing::ValuesIn(kMarkSchemes)),
+    [](const auto& row_info) {
+      const std::vector<std::string> cycle = ExpectedTabCycle({0, 0, 0});
+      const std::size_t stop = std::get<0>(row_info.param);
+      return std::string(std::get<1>(row_info.param).name) + "_" + std::to_string(stop) + "_" +
+             cycle[stop % cycle.size()];
+    });
 
 // The window (the main window or a control inside it) drawn topmost at a point of the screen.
 HWND TopmostAt(HWND root, POINT point) {
