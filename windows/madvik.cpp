@@ -535,7 +535,8 @@ void TForm1::Scroll(int bar, int code) {
 }
 
 void TForm1::ShowAtStart(madvik::StartupShow show) {
-  // The designed frame, as large as the controls have grown, moved onto the monitor's work area.
+  // The designed frame, as large as the controls have grown, moved onto the monitor's work area
+  // and cut to it where larger.
   const madvik::FormRect designed = form::kDesignedFrame;
   const madvik::FormRect scaled{
       designed.left, designed.top,

@@ -34,8 +34,9 @@ class TForm1 {
   int ControlIndex(HWND control) const;
   HWND Canvas() const { return canvas_; }
 
-  // Shows the window at its designed place (moved onto a screen too small for it), opened as
-  // the start asked, the Go button focused.
+  // Shows the window at its designed place and size, moved onto the monitor's work area and cut
+  // to it where larger (the window then scrolls), opened as the start asked, the Go button
+  // focused and scrolled into view.
   void ShowAtStart(madvik::StartupShow show);
 
   // One message of the message loop: the window's own keys, then the dialog keys
