@@ -47,9 +47,19 @@ bool IsOptionGroupPanel(QObject* object) {
   return qobject_cast<QFrame*>(object) != nullptr && object->property("optionGroup").toBool();
 }
 
+// The property that marks the window's notice of a run's outcome.
+constexpr char kOutcomeNotice[] = "outcomeNotice";
+
+bool IsOutcomeNotice(QObject* object) {
+  return object->property(kOutcomeNotice).toBool();
+}
+
 QAccessibleInterface* WindowAccessibleInterface(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String("ClickableImage")) {
     return new BannerLinkAccessible(static_cast<ClickableImage*>(object));
+  }
+  if (class_name == QLatin1String("QWidget") && IsOutcomeNotice(object)) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
   }
   if (class_name == QLatin1String("QFrame") && IsOptionGroupPanel(object)) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
@@ -57,7 +67,32 @@ QAccessibleInterface* WindowAccessibleInterface(const QString& class_name, QObje
   return nullptr;
 }
 
+// The notice a window tells its outcomes through: a child without a face of its own or a place
+// in the tab order, made on the first outcome.
+QWidget* OutcomeNotice(QWidget* window) {
+  for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (IsOutcomeNotice(child)) return child;
+  }
+  auto* const notice = new QWidget(window);
+  notice->setProperty(kOutcomeNotice, true);
+  notice->setFocusPolicy(Qt::NoFocus);
+  notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+  notice->setGeometry(0, 0, 0, 0);
+  notice->hide();
+  return notice;
+}
+
 }  // namespace
+
+void AnnounceOutcome(QWidget* window, const QString& text) {
+  QWidget* const notice = OutcomeNotice(window);
+  // Hidden first, so that it shows anew for every run, the same outcome twice in a row too; a run
+  // that wrote nothing leaves it hidden, and its error box speaks for it.
+  notice->hide();
+  if (text.isEmpty()) return;
+  notice->setAccessibleName(text);
+  notice->show();
+}
 
 void InstallAccessibleInterfaces() {
   static const bool installed = [] {

@@ -305,6 +305,8 @@ void TForm1::ShowResult(const madvik::GoResult& result) {
   for (std::size_t i = 0; i < labels.size(); ++i) {
     if (result.lines[i]) WriteLine(labels[i], *result.lines[i]);
   }
+  // Before the box, if there is one: the lines are the first part of what the run has to say.
+  madvik::window::AnnounceOutcome(this, QString::fromStdString(madvik::GoAnnouncement(result)));
   if (!result.box_text.empty()) {
     madvik::window::ShowErrorBox(QString::fromStdString(result.box_text));
   }
