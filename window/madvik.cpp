@@ -14,6 +14,7 @@
 #include "application.h"
 #include "form_layout.h"
 #include "go.h"
+#include "high_contrast.h"
 #include "keyboard.h"
 #include "madvik_build_settings.h"
 #include "presets.h"
@@ -168,8 +169,21 @@ void TForm1::ApplyDesignedFont() {
 }
 
 void TForm1::ApplyColours() {
-  for (QWidget* panel : {Panel1, Panel2}) Paint(panel, InfoColours());
-  for (QWidget* panel : {Panel3, Panel4, Panel5}) Paint(panel, kSilverColours);
+  const auto high_contrast = madvik::window::DesktopHighContrast();
+  if (high_contrast) {
+    // Every part of the window in the theme's two colours, the tinted panels too, and an
+    // outline around each field, button and option box that stands out as the text does.
+    setPalette(madvik::window::HighContrastPalette(*high_contrast));
+    const PanelColours theme{palette().color(QPalette::Window),
+                             palette().color(QPalette::WindowText)};
+    for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4, Panel5}) Paint(panel, theme);
+    madvik::window::OutlineControls(Canvas);
+  } else {
+    // Back from a high-contrast theme, the window takes the desktop's palette again.
+    if (testAttribute(Qt::WA_SetPalette)) setPalette(QPalette());
+    for (QWidget* panel : {Panel1, Panel2}) Paint(panel, InfoColours());
+    for (QWidget* panel : {Panel3, Panel4, Panel5}) Paint(panel, kSilverColours);
+  }
   // Beyond the controls the window shows its own face colour, also while scrolled.
   ScrollBox->viewport()->setBackgroundRole(QPalette::Window);
   ScrollBox->viewport()->setAutoFillBackground(true);
@@ -287,8 +301,10 @@ void TForm1::changeEvent(QEvent* event) {
     separator_ = madvik::window::SystemDecimalSeparator();
     ApplyMenuDirection();
   } else if (event->type() == QEvent::PaletteChange ||
-             event->type() == QEvent::ApplicationPaletteChange) {
-    // The desktop's colours changed (a dark theme, say): the tinted panels follow.
+             event->type() == QEvent::ApplicationPaletteChange ||
+             event->type() == QEvent::ThemeChange) {
+    // The desktop's colours changed (a dark theme, say, or a high-contrast one, which leaves
+    // Qt's palette as it was): the tinted panels follow.
     ApplyColours();
   }
   QMainWindow::changeEvent(event);

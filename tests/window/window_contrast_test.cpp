@@ -10,6 +10,10 @@
 // dark (Adwaita), on a virtual display. Such a run names what it stands on in the environment:
 //   MADVIK_TEST_PLATFORM_THEME  the platform theme plugin that must have been loaded ("gtk3")
 //   MADVIK_TEST_DESKTOP         "dark" or "light": what the desktop's window colour must be
+//   MADVIK_TEST_HIGH_CONTRAST   "black on white" or "white on black": the GTK high-contrast theme
+//                               the window must follow, its fields' and buttons' outlines at
+//                               least 3:1 against the window (GTK's HighContrast and
+//                               HighContrastInverse; Qt 6.4 leaves both in its light default)
 
 #include <QApplication>
 #include <QFile>
@@ -21,10 +25,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 
+#include "high_contrast.h"
 #include "window_test_support.h"
 
 using namespace madvik::window::testing;
@@ -130,6 +136,37 @@ const QStringList kTextControls = {
     "Label10"};
 const QStringList kMenuTitles = {"N1", "N5", "N7"};
 
+// The fields and buttons wide enough to show an edge, and the options, whose round box has one.
+const QStringList kOutlinedControls = {
+    "Edit2",        "Edit1",        "Button1",      "Button2",      "Button3",
+    "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
+    "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9"};
+
+// The edged part of a control in its own coordinates: an option's round box, else all of it.
+QRect EdgedArea(const QWidget* control) {
+  if (const auto* option = qobject_cast<const QRadioButton*>(control); option != nullptr) {
+    QStyleOptionButton box;
+    box.initFrom(option);
+    return option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &box, option);
+  }
+  return control->rect();
+}
+
+// Where a control's edge is measured: the middle of each side, from the pixel just outside it
+// (the window around the control) to two pixels inside.
+struct EdgeSample {
+  QPoint outside;
+  QList<QPoint> edge;
+};
+
+QList<EdgeSample> EdgeSamples(const QRect& r) {
+  const QPoint c = r.center();
+  return {{QPoint(r.left() - 2, c.y()), {{r.left(), c.y()}, {r.left() + 1, c.y()}}},
+          {QPoint(r.right() + 2, c.y()), {{r.right(), c.y()}, {r.right() - 1, c.y()}}},
+          {QPoint(c.x(), r.top() - 2), {{c.x(), r.top()}, {c.x(), r.top() + 1}}},
+          {QPoint(c.x(), r.bottom() + 2), {{c.x(), r.bottom()}, {c.x(), r.bottom() - 1}}}};
+}
+
 }  // namespace
 
 class ContrastTest : public WindowTest {
@@ -140,6 +177,11 @@ class ContrastTest : public WindowTest {
   void everyControlWithTextIsMeasured();
   void everyTextReads_data();
   void everyTextReads();
+  void gtkThemeNamesAskingForHighContrast_data();
+  void gtkThemeNamesAskingForHighContrast();
+  void highContrastThemeColoursTheWindow();
+  void outlinesStandOutInHighContrast_data();
+  void outlinesStandOutInHighContrast();
 
  private:
   // The window after a run has filled every field and line, drawn with the given palette and
@@ -235,6 +277,76 @@ void ContrastTest::everyTextReads() {
                             .arg(measured.ink_pixels);
   QVERIFY2(measured.ink_pixels >= kFewestInkPixels, qPrintable("no text drawn: " + found));
   QVERIFY2(measured.ratio >= 4.5, qPrintable(found));
+}
+
+void ContrastTest::gtkThemeNamesAskingForHighContrast_data() {
+  QTest::addColumn<QString>("theme");
+  QTest::addColumn<int>("contrast");  // -1 for none, else a madvik::window::HighContrast
+  using madvik::window::HighContrast;
+  QTest::newRow("HighContrast") << "HighContrast" << int(HighContrast::kBlackOnWhite);
+  QTest::newRow("HighContrastInverse") << "HighContrastInverse" << int(HighContrast::kWhiteOnBlack);
+  QTest::newRow("HighContrast:dark") << "HighContrast:dark" << int(HighContrast::kWhiteOnBlack);
+  QTest::newRow("HighContrastInverse:dark")
+      << "HighContrastInverse:dark" << int(HighContrast::kWhiteOnBlack);
+  QTest::newRow("Adwaita") << "Adwaita" << -1;
+  QTest::newRow("Adwaita:dark") << "Adwaita:dark" << -1;
+  QTest::newRow("lower case") << "highcontrast" << -1;
+  QTest::newRow("longer name") << "HighContrastLarge" << -1;
+  QTest::newRow("empty") << "" << -1;
+}
+
+void ContrastTest::gtkThemeNamesAskingForHighContrast() {
+  QFETCH(QString, theme);
+  QFETCH(int, contrast);
+  const auto found = madvik::window::HighContrastOfGtkTheme(theme);
+  QCOMPARE(found.has_value() ? int(*found) : -1, contrast);
+}
+
+void ContrastTest::highContrastThemeColoursTheWindow() {
+  const QString asked = qEnvironmentVariable("MADVIK_TEST_HIGH_CONTRAST");
+  if (asked.isEmpty()) QSKIP("the desktop asks for no high contrast in this run");
+  const QRgb face = asked == "white on black" ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+  const QImage image = DrawnWindow(false);
+  // Beside the controls, and behind the result lines and the options alike.
+  const QPoint places[] = {form_->Canvas->mapTo(form_.get(), QPoint(2, 2)),
+                           form_->Panel1->mapTo(form_.get(), QPoint(2, 2)),
+                           form_->Panel3->mapTo(form_.get(), QPoint(2, 2))};
+  for (const QPoint place : places) {
+    const QPoint pixel = (place.toPointF() * image.devicePixelRatio()).toPoint();
+    QCOMPARE(QColor(image.pixel(pixel)).name(), QColor(face).name());
+  }
+}
+
+void ContrastTest::outlinesStandOutInHighContrast_data() {
+  QTest::addColumn<QString>("control");
+  for (const QString& name : kOutlinedControls) QTest::newRow(qPrintable(name)) << name;
+}
+
+void ContrastTest::outlinesStandOutInHighContrast() {
+  QFETCH(QString, control);
+  if (qEnvironmentVariableIsEmpty("MADVIK_TEST_HIGH_CONTRAST")) {
+    QSKIP("the desktop asks for no high contrast in this run");
+  }
+  const QImage image = DrawnWindow(false);
+  const QWidget* widget = form_->findChild<QWidget*>(control);
+  QVERIFY(widget != nullptr);
+  const qreal scale = image.devicePixelRatio();
+  const QRect frame = EdgedArea(widget).translated(widget->mapTo(form_.get(), QPoint(0, 0)));
+  const QRect drawn((frame.topLeft().toPointF() * scale).toPoint(),
+                    (frame.size().toSizeF() * scale).toSize());
+  for (const EdgeSample& sample : EdgeSamples(drawn)) {
+    QVERIFY(image.rect().contains(sample.outside));
+    const QRgb around = image.pixel(sample.outside);
+    double best = 1.0;
+    for (const QPoint edge : sample.edge)
+      best = std::max(best, ContrastRatio(image.pixel(edge), around));
+    const QString found = QString("edge at %1,%2 against %3: %4:1")
+                              .arg(sample.edge.first().x())
+                              .arg(sample.edge.first().y())
+                              .arg(QColor(around).name())
+                              .arg(best, 0, 'f', 2);
+    QVERIFY2(best >= 3.0, qPrintable(found));
+  }
 }
 
 QTEST_MAIN(ContrastTest)
