@@ -16,6 +16,7 @@
 
 #include "box_text.h"
 #include "go.h"
+#include "high_contrast.h"
 
 namespace madvik::window {
 namespace {
@@ -105,6 +106,15 @@ void KeepMessageLeftToRight(const QMessageBox& box) {
   }
 }
 
+// In a high-contrast theme the box takes the theme's colours as the window does, its OK button
+// outlined as the window's buttons are: Qt's own palette stays light under those themes.
+void FollowHighContrast(QMessageBox& box) {
+  const auto high_contrast = DesktopHighContrast();
+  if (!high_contrast) return;
+  box.setPalette(HighContrastPalette(*high_contrast));
+  OutlineControls(&box);
+}
+
 }  // namespace
 
 QString ApplicationTitleFromPath(const QString& executable_path) {
@@ -158,6 +168,7 @@ void ShowErrorBox(const QString& box_text) {
   KeepMessageLeftToRight(box);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
+  FollowHighContrast(box);
   const QPointer<QWidget> active_before(owner);
   box.exec();
   // The user goes on where the box interrupted, without first clicking back into the window.

@@ -22,11 +22,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -182,6 +184,7 @@ class ContrastTest : public WindowTest {
   void highContrastThemeColoursTheWindow();
   void outlinesStandOutInHighContrast_data();
   void outlinesStandOutInHighContrast();
+  void errorBoxFollowsHighContrast();
 
  private:
   // The window after a run has filled every field and line, drawn with the given palette and
@@ -346,6 +349,57 @@ void ContrastTest::outlinesStandOutInHighContrast() {
                               .arg(QColor(around).name())
                               .arg(best, 0, 'f', 2);
     QVERIFY2(best >= 3.0, qPrintable(found));
+  }
+}
+
+// The box a refused wrist opens, drawn in the theme's colours: its face, its message against it
+// and its OK button's edge.
+void ContrastTest::errorBoxFollowsHighContrast() {
+  const QString asked = qEnvironmentVariable("MADVIK_TEST_HIGH_CONTRAST");
+  if (asked.isEmpty()) QSKIP("the desktop asks for no high contrast in this run");
+  const QRgb face = asked == "white on black" ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+  Open(CommaLocale());
+  QImage drawn;
+  QRect message;
+  QRect button;
+  QTimer watcher;
+  watcher.setInterval(5);
+  connect(&watcher, &QTimer::timeout, &watcher, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    QAbstractButton* const ok = box->button(QMessageBox::Ok);
+    if (ok == nullptr) return;
+    if (ok->hasFocus()) ok->clearFocus();
+    drawn = box->grab().toImage();
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+      if (label->text() == box->text()) {
+        message = QRect(label->mapTo(box, QPoint(0, 0)), label->size());
+      }
+    }
+    button = QRect(ok->mapTo(box, QPoint(0, 0)), ok->size());
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  watcher.start();
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  watcher.stop();
+  QVERIFY2(!drawn.isNull(), "no box was shown");
+  QVERIFY(!message.isEmpty());
+
+  const qreal scale = drawn.devicePixelRatio();
+  const auto pixels = [scale](const QRect& r) {
+    return QRect((r.topLeft().toPointF() * scale).toPoint(), (r.size().toSizeF() * scale).toSize());
+  };
+  const Measured text = MeasureText(drawn, pixels(message));
+  QCOMPARE(QColor(text.background).name(), QColor(face).name());
+  QVERIFY2(text.ink_pixels >= kFewestInkPixels && text.ratio >= 4.5,
+           qPrintable(QString("message %1:1").arg(text.ratio, 0, 'f', 2)));
+  for (const EdgeSample& sample : EdgeSamples(pixels(button))) {
+    const QRgb around = drawn.pixel(sample.outside);
+    double best = 1.0;
+    for (const QPoint edge : sample.edge) {
+      best = std::max(best, ContrastRatio(drawn.pixel(edge), around));
+    }
+    QVERIFY2(best >= 3.0, qPrintable(QString("OK button edge %1:1").arg(best, 0, 'f', 2)));
   }
 }
 
