@@ -5,7 +5,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QFrame>
+#include <QPointer>
+#include <QTimer>
 
 #include "clickable_image.h"
 
@@ -49,6 +52,7 @@ bool IsOptionGroupPanel(QObject* object) {
 
 // The property that marks the window's notice of a run's outcome.
 constexpr char kOutcomeNotice[] = "outcomeNotice";
+constexpr char kWaitingNotice[] = "waitingOutcomeNotice";
 
 bool IsOutcomeNotice(QObject* object) {
   return object->property(kOutcomeNotice).toBool();
@@ -82,6 +86,38 @@ QWidget* OutcomeNotice(QWidget* window) {
   return notice;
 }
 
+// Shows the notice once its window is active again, after the focus has come back to it.
+class ShowWhenActive : public QObject {
+ public:
+  ShowWhenActive(QWidget* window, QWidget* notice) : QObject(window), notice_(notice) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) {
+      // Queued behind the focus's return, which the activation brings.
+      QTimer::singleShot(0, notice_, [notice = notice_] { notice->show(); });
+      watched->removeEventFilter(this);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> notice_;
+};
+
+void ShowOnceActive(QWidget* window, QWidget* notice) {
+  // A later run's outcome takes the place of one still waiting.
+  for (auto* waiting : window->findChildren<QObject*>(kWaitingNotice, Qt::FindDirectChildrenOnly)) {
+    window->removeEventFilter(waiting);
+    delete waiting;
+  }
+  auto* const waiter = new ShowWhenActive(window, notice);
+  waiter->setObjectName(kWaitingNotice);
+}
+
 }  // namespace
 
 void AnnounceOutcome(QWidget* window, const QString& text) {
@@ -91,7 +127,13 @@ void AnnounceOutcome(QWidget* window, const QString& text) {
   notice->hide();
   if (text.isEmpty()) return;
   notice->setAccessibleName(text);
-  notice->show();
+  if (window->isActiveWindow()) {
+    notice->show();
+    return;
+  }
+  // Back from an error box: a screen reader first says where the user is again, and whatever
+  // it says next breaks off what it was saying, so the lines wait until the window is active.
+  ShowOnceActive(window, notice);
 }
 
 void InstallAccessibleInterfaces() {

@@ -20,7 +20,8 @@ void InstallAccessibleInterfaces();
 // the panels or the focus leaving its place. Qt has no announcement of its own; the text goes to a
 // notification of the window that shows for a moment's notice, which Orca speaks as it shows,
 // wherever the focus is. Every call with a text is spoken, the same text twice in a row too; an
-// empty text says nothing. The notice has no face: the window looks as it did.
+// empty text says nothing. Called while the window is not active (an error box just closed),
+// the notice waits until it is active again. The notice has no face: the window looks as it did.
 void AnnounceOutcome(QWidget* window, const QString& text);
 
 }  // namespace madvik::window

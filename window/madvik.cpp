@@ -321,11 +321,12 @@ void TForm1::ShowResult(const madvik::GoResult& result) {
   for (std::size_t i = 0; i < labels.size(); ++i) {
     if (result.lines[i]) WriteLine(labels[i], *result.lines[i]);
   }
-  // Before the box, if there is one: the lines are the first part of what the run has to say.
-  madvik::window::AnnounceOutcome(this, QString::fromStdString(madvik::GoAnnouncement(result)));
+  // After the box, if there is one: a screen reader speaks the box as it opens, and the lines
+  // told first would break off there.
   if (!result.box_text.empty()) {
     madvik::window::ShowErrorBox(QString::fromStdString(result.box_text));
   }
+  madvik::window::AnnounceOutcome(this, QString::fromStdString(madvik::GoAnnouncement(result)));
 }
 
 void TForm1::Button1Click() {

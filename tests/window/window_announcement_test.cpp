@@ -7,7 +7,8 @@
 // without its text, and a changed name of a label unless it has the focus goes unspoken). Each run
 // that wrote lines is spoken once, those lines top to bottom, whether Go was clicked, pressed
 // with Enter or chosen from the menu, and also when a second run says the same; a run that wrote
-// nothing leaves the saying to its error box. The focus stays where the user left it.
+// nothing leaves the saying to its error box, and a run that ends in a box says its lines once
+// the box has closed. The focus stays where the user left it.
 
 #include <QAccessible>
 #include <QJsonArray>
@@ -20,23 +21,30 @@ using namespace madvik::window::testing;
 
 namespace {
 
-struct Heard {
-  QString text;
-  bool box_open = false;  // whether an error box stood over the window as it was spoken
-};
-
-QList<Heard>& HeardSoFar() {
-  static QList<Heard> heard;
+// What the screen reader says, in the order it says it: "error box" as a box opens (Orca reads
+// its message with it), the text of a notification as it shows.
+QStringList& HeardSoFar() {
+  static QStringList heard;
   return heard;
+}
+
+// Whether each notification showed while its window was the active one, so that nothing the
+// screen reader says on the window's return breaks it off.
+QList<bool>& NoticesInActiveWindow() {
+  static QList<bool> active;
+  return active;
 }
 
 // Orca's rule for an object that shows, on what the event carries as it is sent.
 void HearAsOrcaDoes(QAccessibleEvent* event) {
   if (event->type() != QAccessible::ObjectShow) return;
   QAccessibleInterface* const accessible = event->accessibleInterface();
-  if (accessible == nullptr || accessible->role() != QAccessible::Notification) return;
-  HeardSoFar().append(
-      {accessible->text(QAccessible::Name), QApplication::activeModalWidget() != nullptr});
+  if (accessible == nullptr) return;
+  if (accessible->role() == QAccessible::AlertMessage) HeardSoFar().append("error box");
+  if (accessible->role() != QAccessible::Notification) return;
+  HeardSoFar().append(accessible->text(QAccessible::Name));
+  const auto* notice = qobject_cast<const QWidget*>(event->object());
+  NoticesInActiveWindow().append(notice != nullptr && notice->isActiveWindow());
 }
 
 // The lines of the everyday run: wrist 17, weight 80, active, normally, dump.
@@ -79,6 +87,7 @@ void AnnouncementTest::initTestCase() {
 
 void AnnouncementTest::init() {
   HeardSoFar().clear();
+  NoticesInActiveWindow().clear();
 }
 
 void AnnouncementTest::cleanupTestCase() {
@@ -102,6 +111,7 @@ qsizetype AnnouncementTest::RunGo(const QString& press, const QString& wrist,
              }).size();
     // Back from a box, the user goes on in the window once it is active again.
     if (!QTest::qWaitForWindowActive(form_.get())) return -1;
+    QCoreApplication::processEvents();
   }
   return boxes;
 }
@@ -123,6 +133,9 @@ void AnnouncementTest::goIsSpokenWhereTheUserStands_data() {
   QTest::newRow("error after eight lines")
       << "enter"
       << "17" << QStringList() << 1 << kProportionLines << "Button1";
+  QTest::newRow("error after eight lines from the menu")
+      << "menu"
+      << "17" << QStringList() << 1 << kProportionLines << "Edit1";
   QTest::newRow("refused wrist") << "click"
                                  << "" << kEverydayOptions << 1 << qsizetype{0} << "Button1";
   QTest::newRow("refused wrist from the menu")
@@ -151,18 +164,15 @@ void AnnouncementTest::goIsSpokenWhereTheUserStands() {
   QCOMPARE(boxes, lines == kResultLines ? qsizetype{0} : qsizetype{times});
   QTRY_COMPARE(QApplication::focusWidget(), form_->findChild<QWidget*>(control));
 
-  QList<Heard> expected;
+  QStringList expected;
   const QString said = EverydayLines().mid(0, lines).join('\n');
-  if (lines > 0) {
-    for (int run = 0; run < times; ++run) expected.append({said, false});
+  for (int run = 0; run < times; ++run) {
+    // The box first, which the screen reader speaks as it opens; the lines once it has closed.
+    if (boxes > 0) expected.append("error box");
+    if (lines > 0) expected.append(said);
   }
-  const QList<Heard>& heard = HeardSoFar();
-  QCOMPARE(heard.size(), expected.size());
-  for (qsizetype i = 0; i < heard.size(); ++i) {
-    QCOMPARE(heard[i].text, expected[i].text);
-    // Said before the box opens, so that the box's message comes last.
-    QCOMPARE(heard[i].box_open, expected[i].box_open);
-  }
+  QCOMPARE(HeardSoFar(), expected);
+  QCOMPARE(NoticesInActiveWindow(), QList<bool>(lines > 0 ? times : 0, true));
   // The panels are still there for a screen reader to walk through, line by line.
   const QStringList shown = ResultLines(*form_);
   QCOMPARE(shown.mid(0, lines), EverydayLines().mid(0, lines));
