@@ -50,7 +50,8 @@ bool IsOptionGroupPanel(QObject* object) {
   return qobject_cast<QFrame*>(object) != nullptr && object->property("optionGroup").toBool();
 }
 
-// The property that marks the window's notice of a run's outcome.
+// The property that marks the window's notice of a run's outcome, and the name of what waits to
+// show it.
 constexpr char kOutcomeNotice[] = "outcomeNotice";
 constexpr char kWaitingNotice[] = "waitingOutcomeNotice";
 
@@ -96,10 +97,12 @@ class ShowWhenActive : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::WindowActivate) {
-      // Queued behind the focus's return, which the activation brings.
-      QTimer::singleShot(0, notice_, [notice = notice_] { notice->show(); });
       watched->removeEventFilter(this);
-      deleteLater();
+      // Queued behind the focus's return, which the activation brings.
+      QTimer::singleShot(0, this, [this] {
+        if (notice_ != nullptr) notice_->show();
+        deleteLater();
+      });
     }
     return false;
   }
@@ -108,12 +111,15 @@ class ShowWhenActive : public QObject {
   QPointer<QWidget> notice_;
 };
 
-void ShowOnceActive(QWidget* window, QWidget* notice) {
-  // A later run's outcome takes the place of one still waiting.
+// A later run's outcome takes the place of one still waiting, an empty one too.
+void StopWaiting(QWidget* window) {
   for (auto* waiting : window->findChildren<QObject*>(kWaitingNotice, Qt::FindDirectChildrenOnly)) {
     window->removeEventFilter(waiting);
     delete waiting;
   }
+}
+
+void ShowOnceActive(QWidget* window, QWidget* notice) {
   auto* const waiter = new ShowWhenActive(window, notice);
   waiter->setObjectName(kWaitingNotice);
 }
@@ -122,6 +128,7 @@ void ShowOnceActive(QWidget* window, QWidget* notice) {
 
 void AnnounceOutcome(QWidget* window, const QString& text) {
   QWidget* const notice = OutcomeNotice(window);
+  StopWaiting(window);
   // Hidden first, so that it shows anew for every run, the same outcome twice in a row too; a run
   // that wrote nothing leaves it hidden, and its error box speaks for it.
   notice->hide();
