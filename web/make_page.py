@@ -41,10 +41,14 @@ from ui_definition import (  # noqa: E402  (found through the path set just abov
 SPDX_COMMENT = "\nSPDX-FileCopyrightText: 2026 The Madvik developers\nSPDX-License-Identifier: MIT\n"
 # REUSE-IgnoreEnd
 
-# Only the site's own files: the module, its WebAssembly, the stylesheet, pictures and fonts.
-CONTENT_SECURITY_POLICY = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; "
+# Only the site's own files: the module, its WebAssembly, the stylesheet, pictures, fonts, the
+# worker and the manifest. The manifest comes under default-src, since WebKit does not read a
+# manifest-src directive and says so in the console of every load; every other kind of fetch is
+# named, 'none' where the page makes none, so that default-src admits the manifest alone.
+CONTENT_SECURITY_POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; "
                            "connect-src 'self'; style-src 'self'; img-src 'self'; font-src 'self'; "
-                           "worker-src 'self'; manifest-src 'self'; "
+                           "worker-src 'self'; media-src 'none'; object-src 'none'; "
+                           "child-src 'none'; frame-src 'none'; "
                            "base-uri 'none'; form-action 'none'")
 
 # The phone's icons, as make_pictures.py draws them: file, size in pixels, purpose.

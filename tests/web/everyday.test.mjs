@@ -38,14 +38,13 @@ describe("everyday use", () => {
   // the page says it is ready must already write the language's separator.
   for (const [locale, separator] of Object.entries(LOCALE_SEPARATORS)) {
     it(`${locale}: a Go pressed the moment the page is ready`, async () => {
-      const context = await site.browser.newContext({ locale });
-      await context.addInitScript(goTheMomentThePageIsReady, RESULT_LINES);
-      const page = await context.newPage();
+      const page = await site.layer.newPage({ locale,
+        initScripts: [{ script: goTheMomentThePageIsReady, argument: RESULT_LINES }] });
       await page.goto(site.site.url);
       await page.waitForFunction(() => window.linesAtReady !== undefined);
       assert.deepEqual(await page.evaluate(() => window.linesAtReady),
         withSeparator(EVERYDAY, separator));
-      await context.close();
+      await page.close();
     });
   }
 

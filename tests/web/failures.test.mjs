@@ -65,9 +65,13 @@ describe("failures", () => {
   it("a megabyte pasted into a field gives a box that fits the screen", async () => {
     const page = await site.open("de-DE");
     const megabyte = "7".repeat(1 << 20);
-    await page.evaluate((text) => {
+    // WebKit keeps at most 524,288 characters in a text field, whatever is put in it: the box
+    // quotes what the field holds.
+    const held = await page.evaluate((text) => {
       document.getElementById("Edit2").value = text;
+      return document.getElementById("Edit2").value;
     }, megabyte);
+    assert.equal(held, site.engine === "webkit" ? megabyte.slice(0, 1 << 19) : megabyte);
     await page.click("#Button1");
     const fit = await page.evaluate(() => {
       const box = document.getElementById("ErrorBox").getBoundingClientRect();
@@ -78,9 +82,9 @@ describe("failures", () => {
     });
     // The whole text is there, quoted, with the closing words; it scrolls within the box.
     assert.deepEqual(fit, { inside: true, okShown: true,
-      text: notANumber(megabyte).length });
+      text: notANumber(held).length });
     const box = await closeErrorBox(page);
-    assert.equal(box.text, notANumber(megabyte));
+    assert.equal(box.text, notANumber(held));
     assert.deepEqual(await resultLines(page), Array(12).fill(""));
     await page.context().close();
   });

@@ -6,7 +6,8 @@
 
 import { after, before } from "node:test";
 import { caseTable } from "./cases.mjs";
-import { RESULT_LINES, launchBrowser, serveSite } from "./site_browser.mjs";
+import { engineName, launchEngine } from "./engine.mjs";
+import { RESULT_LINES, serveSite } from "./site_server.mjs";
 
 export { RESULT_LINES };
 
@@ -17,38 +18,41 @@ export const LOCALE_SEPARATORS = Object.fromEntries(caseTable("everyday.json").r
   .filter((region) => region.browserLanguage)
   .map((region) => [region.browserLanguage, region.separator]));
 
+// What a test page records instead of opening or refusing anything: the page's window.open calls,
+// and each content policy violation. Passed to an init script, so it uses nothing from outside.
+function recordOpensAndViolations() {
+  window.openedAddresses = [];
+  window.realOpen = window.open.bind(window);
+  window.open = (address, target, features) => {
+    window.openedAddresses.push(features === undefined ? { address, target }
+      : { address, target, features });
+    return null;
+  };
+  window.policyViolations = [];
+  document.addEventListener("securitypolicyviolation", (event) => {
+    window.policyViolations.push(`${event.violatedDirective} ${event.blockedURI}`);
+  });
+}
+
+// One served site and one browser of the engine MADVIK_BROWSER_ENGINE names (engine.mjs).
 export function useSite() {
-  const shared = {};
+  const shared = { engine: engineName() };
   before(async () => {
     shared.site = await serveSite();
-    shared.browser = await launchBrowser();
+    shared.layer = await launchEngine(shared.engine);
+    // In Chromium the whole of Playwright, for the tests that run there alone.
+    shared.browser = shared.layer.playwright ?? shared.layer;
   });
   after(async () => {
-    await shared.browser?.close();
+    await shared.layer?.close();
     await shared.site?.close();
   });
-  // Opens a fresh page; the page's window.open is recorded instead of opening anything.
-  shared.open = async (locale = "de-DE") => {
-    const context = await shared.browser.newContext({ locale, viewport: { width: 800, height: 600 } });
-    await context.addInitScript(() => {
-      window.openedAddresses = [];
-      window.realOpen = window.open.bind(window);
-      window.open = (address, target, features) => {
-        window.openedAddresses.push(features === undefined ? { address, target }
-          : { address, target, features });
-        return null;
-      };
-      window.policyViolations = [];
-      document.addEventListener("securitypolicyviolation", (event) => {
-        window.policyViolations.push(`${event.violatedDirective} ${event.blockedURI}`);
-      });
-    });
-    const page = await context.newPage();
-    const errors = [];
-    page.on("pageerror", (error) => errors.push(error.message));
+  // A fresh page, ready for a Go; the page's window.open is recorded instead of opening anything.
+  shared.open = async (locale = "de-DE", { width = 800, height = 600, initScripts = [] } = {}) => {
+    const page = await shared.layer.newPage({ locale, width, height,
+      initScripts: [{ script: recordOpensAndViolations }, ...initScripts] });
     await page.goto(shared.site.url);
-    await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
-    page.scriptErrors = errors;
+    await page.waitUntilReady();
     return page;
   };
   return shared;

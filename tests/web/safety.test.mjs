@@ -41,6 +41,18 @@ const STATES = [
   } },
 ];
 
+// Each kind of fetch with what the page's policy must allow it.
+const ALLOWED = {
+  "script-src": "'self' 'wasm-unsafe-eval'", "style-src": "'self'", "img-src": "'self'",
+  "font-src": "'self'", "connect-src": "'self'", "worker-src": "'self'",
+  "manifest-src": "'self'", "media-src": "'none'", "object-src": "'none'",
+  "frame-src": "'none'", "child-src": "'none'", "fenced-frame-src": "'none'",
+};
+// The directives a browser reads in turn where a kind's own directive is not named, before
+// default-src.
+const FALLBACKS = { "worker-src": ["child-src", "script-src"], "frame-src": ["child-src"],
+  "fenced-frame-src": ["frame-src", "child-src"] };
+
 describe("screen readers and safety", () => {
   const site = useSite();
 
@@ -84,10 +96,14 @@ describe("screen readers and safety", () => {
     const policy = html.match(/http-equiv="Content-Security-Policy" content="([^"]*)"/)[1];
     const sources = policy.split(";").flatMap((directive) => directive.trim().split(/\s+/).slice(1));
     assert.deepEqual([...new Set(sources)].sort(), ["'none'", "'self'", "'wasm-unsafe-eval'"]);
-    // The service worker and the manifest, too, come from the site alone.
-    for (const directive of ["worker-src 'self'", "manifest-src 'self'"]) {
-      assert.ok(policy.split(";").map((part) => part.trim()).includes(directive), directive);
-    }
+    // What each kind of fetch is allowed, by the directive that governs it where its own is not
+    // named: the site's own files for what the page asks for, nothing for every other kind.
+    const directives = new Map(policy.split(";").map((part) => part.trim().split(/\s+/))
+      .map(([name, ...values]) => [name, values.join(" ")]));
+    const governing = (kind) => [kind, ...(FALLBACKS[kind] ?? []), "default-src"]
+      .find((name) => directives.has(name));
+    assert.deepEqual(Object.fromEntries(Object.keys(ALLOWED).map((kind) =>
+      [kind, directives.get(governing(kind))])), ALLOWED);
     // No script or style is written into the page itself.
     assert.doesNotMatch(html, /<script(?![^>]*\bsrc=)[^>]*>/);
     assert.doesNotMatch(html, /\sstyle=|<style|\son[a-z]+=/i);

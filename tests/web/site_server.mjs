@@ -43,15 +43,42 @@ export const CHROMIUM_ARGS = ["--disable-gpu", "--disable-quic", "--no-first-run
 // What a static host sends compressed to a browser that accepts gzip.
 const COMPRESSED = new Set([".html", ".css", ".js", ".wasm", ".webmanifest"]);
 
-// Serves the folder's files and nothing else; the requests are counted for the tests.
+// Scripts a test runs before the page's own in an engine whose driver cannot (WebKitWebDriver,
+// classic WebDriver only): keyed by a cookie the driver sets, the page's HTML then names the
+// script first in its head, from the site's own address, which the page's policy admits.
+const PRELUDES = new Map();
+const PRELUDE_PATH = "/madvik-test-prelude.js";
+const PRELUDE_COOKIE = "madvik-test-prelude";
+
+export function registerPrelude(source) {
+  const token = `${PRELUDES.size + 1}-${process.pid}`;
+  PRELUDES.set(token, source);
+  return { cookie: PRELUDE_COOKIE, token, path: PRELUDE_PATH };
+}
+
+function preludeOf(request) {
+  const found = new RegExp(`(?:^|; )${PRELUDE_COOKIE}=([^;]+)`).exec(request.headers.cookie ?? "");
+  return found ? PRELUDES.get(found[1]) : undefined;
+}
+
+// Serves the folder's files and nothing else; the requests are counted for the tests (a test's
+// prelude script aside).
 // switchTo(folder) serves another build from the same address, as a host does after an update.
 // With compress, text and WebAssembly go out gzipped; with a certificate ({ key, cert }, PEM),
 // over HTTPS and HTTP/2: as a host on the internet sends them.
-export async function serveSite(firstFolder = siteFolder(), { compress = false, certificate } = {}) {
+// With prelude (a script's source), every page served starts with that script.
+export async function serveSite(firstFolder = siteFolder(),
+  { compress = false, certificate, prelude: everyPagePrelude } = {}) {
   const requests = [];
   let folder = path.resolve(firstFolder);
   const serve = async (request, response) => {
     const url = new URL(request.url, "http://127.0.0.1");
+    const prelude = everyPagePrelude ?? preludeOf(request);
+    if (url.pathname === PRELUDE_PATH) {
+      response.writeHead(200, { "Content-Type": TYPES[".js"], "Cache-Control": "no-store" });
+      response.end(prelude ?? "");
+      return;
+    }
     requests.push(url.pathname);
     const relative = url.pathname === "/" ? "index.html" : decodeURIComponent(url.pathname).slice(1);
     const file = path.resolve(folder, relative);
@@ -60,7 +87,11 @@ export async function serveSite(firstFolder = siteFolder(), { compress = false, 
       return;
     }
     try {
-      const body = await readFile(file);
+      let body = await readFile(file);
+      if (prelude !== undefined && relative === "index.html") {
+        body = Buffer.from(String(body).replace("<head>",
+          `<head>\n<script src="${PRELUDE_PATH}"></script>`));
+      }
       const headers = {
         "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream",
         "Cache-Control": "no-store",
