@@ -19,9 +19,18 @@ export class ErrorBox {
     this.dialog.addEventListener("close", () => {
       // A box that was opened again before this close arrived keeps the focus on its OK.
       if (this.dialog.open) return;
-      if (this.returnTo?.isConnected) this.returnTo.focus();
+      // The close arrives a moment after the box closed: a user who has moved on since, a Tab
+      // or a click further, keeps the focus where it went, and what they type goes there.
+      if (this.returnTo?.isConnected && !this.focusMovedOn()) this.returnTo.focus();
       this.returnTo = null;
     });
+  }
+
+  // Somewhere other than the box, the page's body, or the control the focus goes back to.
+  focusMovedOn() {
+    const focused = document.activeElement;
+    return focused !== null && focused !== document.body && focused !== this.returnTo &&
+      !this.dialog.contains(focused);
   }
 
   get isOpen() {

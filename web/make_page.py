@@ -117,15 +117,18 @@ def check_one_column_width(look, frame_width):
     """Below the width that holds the window frame and the page's margin the stylesheet lays the
     page out in one column. It names that width in its media query; a frame made wider or
     narrower in the definition must move it too, or the page would scroll sideways or turn into a
-    column where the frame fits."""
-    query = re.search(r"@media \(width < (\d+)px\)", look)
+    column where the frame fits. The query is written as a max-width just short of that width,
+    which every engine of the last years reads; the range form (width < N px) is lost on Safari
+    before 16.4, which would show a phone the desktop frame."""
+    query = re.search(r"@media \(max-width: (\d+)\.98px\)", look)
     margin = re.search(r"\nbody \{[^}]*?\bpadding: (\d+)px;", look)
     if query is None or margin is None:
         raise DefinitionError("page.css has no one-column media query or no page margin")
     fits = frame_width + int(margin.group(1))
-    if int(query.group(1)) != fits:
+    below = int(query.group(1)) + 1
+    if below != fits:
         raise DefinitionError(f"page.css turns the page into one column below "
-                              f"{query.group(1)} px, but the frame and its margin need {fits} px")
+                              f"{below} px, but the frame and its margin need {fits} px")
 
 
 def manifest(name, description, look):
@@ -342,12 +345,11 @@ class Page:
             element("link", {"rel": "stylesheet", "href": "madvik.css"}, tail=line),
             # All fetched at once, before the parser reaches the modules and the layout reaches
             # the text that need them: no module waits for the one importing it to arrive. The
-            # core's loader and its WebAssembly come first, the longest way to a page that takes
-            # a Go, ahead of the page's small modules and the fonts.
+            # core's loader comes first, the longest way to a page that takes a Go, ahead of the
+            # page's small modules and the fonts. Its WebAssembly is not preloaded: WebKit never
+            # hands a preloaded response to the loader's fetch and would ask for it again.
             *(element("link", {"rel": "modulepreload", "href": name}, tail=line)
               for name in self.built_modules),
-            element("link", {"rel": "preload", "href": "madvik.wasm", "as": "fetch",
-                             "type": "application/wasm", "crossorigin": True}, tail=line),
             *(element("link", {"rel": "modulepreload", "href": name}, tail=line)
               for name in self.modules if name not in self.built_modules),
             *self.font_preloads(look),

@@ -113,6 +113,27 @@ describe("failures", () => {
     await page.context().close();
   });
 
+  // The box's close arrives a moment after OK: a user who has moved the focus by then (a Tab, a
+  // click on a field) keeps it there, and what they type is not lost.
+  for (const control of ["Edit1", "Edit3", "Button2"]) {
+    it(`the focus moved to ${control} right after OK stays there`, async () => {
+      const page = await site.open("de-DE");
+      await page.click("#Button1");
+      const focused = await page.evaluate(async (id) => {
+        document.getElementById("ErrorBox-OK").click();
+        document.getElementById(id).focus();
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        return { open: document.getElementById("ErrorBox").open, focused: document.activeElement.id };
+      }, control);
+      assert.deepEqual(focused, { open: false, focused: control });
+      if (control === "Edit1") {
+        await page.keyboard.insertText("80");
+        assert.equal(await page.evaluate(() => document.getElementById("Edit1").value), "80");
+      }
+      await page.context().close();
+    });
+  }
+
   it("Escape closes the box as OK does", async () => {
     const page = await site.open("de-DE");
     await enterEveryday(page);

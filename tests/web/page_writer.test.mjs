@@ -32,11 +32,11 @@ const LINKS = { mail: "mailto:author@madvik.example.org", home: "http://madvik.e
 
 let runs = 0;
 // Writes the page from a definition text; the page's text, or what the writer said on stopping.
-function writePage(definitionText, entryModule = entry) {
+function writePage(definitionText, entryModule = entry, look = stylesheet) {
   const folder = path.join(scratch, String(++runs));
   const ui = path.join(scratch, `${runs}.ui`);
   writeFileSync(ui, definitionText);
-  const run = spawnSync("python3", [writer, "--ui", ui, "--css", stylesheet,
+  const run = spawnSync("python3", [writer, "--ui", ui, "--css", look,
     "--entry", entryModule, "--built-module", "madvik.js", "--mail-link", LINKS.mail,
     "--home-page", LINKS.home, "--update-page", LINKS.update,
     "--name", "Madvik", "--description", "A calculator", "--out", folder],
@@ -127,6 +127,25 @@ describe("the page writer", () => {
       definition: () => changed("<width>615</width>\n        <height>373</height>",
         "<width>700</width>\n        <height>373</height>") },
   ];
+  // The one-column query as the page's stylesheet writes it, and what the writer says of others.
+  const QUERIES = [
+    { tag: "the range form, which Safari before 16.4 does not read",
+      query: "@media (width < 631px) {", says: /no one-column media query/ },
+    { tag: "a width the frame does not need", query: "@media (max-width: 700.98px) {",
+      says: /one column below 701 px, but the frame and its margin need 631 px/ },
+  ];
+  for (const [at, row] of QUERIES.entries()) {
+    it(`stops on a one-column query in ${row.tag}`, () => {
+      const look = readFileSync(stylesheet, "utf8");
+      assert.equal(look.split("@media (max-width: 630.98px) {").length, 2);
+      const changedLook = path.join(scratch, `look-${at}.css`);
+      writeFileSync(changedLook, look.replace("@media (max-width: 630.98px) {", row.query));
+      const outcome = writePage(definition, entry, changedLook);
+      assert.equal(outcome.page, undefined);
+      assert.match(outcome.stopped, row.says);
+    });
+  }
+
   for (const row of CONTRADICTIONS) {
     it(`stops on ${row.tag}`, () => {
       const outcome = writePage(row.definition());
