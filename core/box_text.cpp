@@ -107,7 +107,125 @@ std::string_view FileNameOf(std::string_view path, bool backslash_separates) {
   return folder_end == std::string_view::npos ? path : path.substr(folder_end + 1);
 }
 
+// How much of a long quoted text the box keeps at each end, and how far a cut may move to keep a
+// letter with its marks.
+constexpr std::size_t kKeptAtEachEnd = 80;
+constexpr std::size_t kLongestCluster = 16;
+
+constexpr std::string_view kIsolateStart = "\xE2\x81\xA8";
+constexpr std::string_view kIsolateEnd = "\xE2\x81\xA9";
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// Where the code point starting at `index` ends: a well-formed sequence, else the byte alone.
+std::size_t NextBoundary(std::string_view text, std::size_t index) {
+  const std::size_t length = SequenceLength(static_cast<unsigned char>(text[index]));
+  if (length == 0 || index + length > text.size()) return index + 1;
+  for (std::size_t i = index + 1; i < index + length; ++i) {
+    if (!IsContinuationByte(text[i])) return index + 1;
+  }
+  return index + length;
+}
+
+// Where the code point ending at `end` starts, by the same reading as NextBoundary.
+std::size_t PreviousBoundary(std::string_view text, std::size_t end) {
+  for (std::size_t back = 1; back <= 4 && back <= end; ++back) {
+    const std::size_t start = end - back;
+    if (IsContinuationByte(text[start])) continue;
+    if (NextBoundary(text, start) == end) return start;
+    break;
+  }
+  return end - 1;
+}
+
+char32_t CodePointAt(std::string_view text, std::size_t index) {
+  const std::size_t end = NextBoundary(text, index);
+  const Character character = Decode(text.substr(index, end - index));
+  return character.well_formed ? character.code_point : 0xFFFD;
+}
+
+// Code points drawn onto the character before them rather than beside it.
+bool JoinsThePrevious(char32_t c) {
+  return Between(c, 0x0300, 0x036F) || Between(c, 0x0483, 0x0489) || Between(c, 0x0591, 0x05BD) ||
+         Between(c, 0x064B, 0x065F) || c == 0x0670 || Between(c, 0x1AB0, 0x1AFF) ||
+         Between(c, 0x1DC0, 0x1DFF) || c == kZeroWidthJoiner || Between(c, 0x20D0, 0x20FF) ||
+         Between(c, 0xFE00, 0xFE0F) || Between(c, 0xFE20, 0xFE2F) || Between(c, 0x1F3FB, 0x1F3FF) ||
+         Between(c, 0xE0020, 0xE007F) || Between(c, 0xE0100, 0xE01EF);
+}
+
+// Whether a cut at `index`, a code point boundary, leaves every character whole on screen.
+bool IsClusterBoundary(std::string_view text, std::size_t index) {
+  if (index == 0 || index >= text.size()) return true;
+  if (JoinsThePrevious(CodePointAt(text, index))) return false;
+  return CodePointAt(text, PreviousBoundary(text, index)) != kZeroWidthJoiner;
+}
+
+// The end of the first `count` characters, moved back to the start of a cluster it would split.
+std::size_t HeadEnd(std::string_view text, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t taken = 0; taken < count && end < text.size(); ++taken) {
+    end = NextBoundary(text, end);
+  }
+  std::size_t whole = end;
+  for (std::size_t moved = 0; moved < kLongestCluster && !IsClusterBoundary(text, whole); ++moved) {
+    whole = PreviousBoundary(text, whole);
+  }
+  return IsClusterBoundary(text, whole) ? whole : end;
+}
+
+// The start of the last `count` characters, moved on past the marks of a cluster it would split.
+std::size_t TailStart(std::string_view text, std::size_t count) {
+  std::size_t start = text.size();
+  for (std::size_t taken = 0; taken < count && start > 0; ++taken) {
+    start = PreviousBoundary(text, start);
+  }
+  std::size_t whole = start;
+  for (std::size_t moved = 0; moved < kLongestCluster && !IsClusterBoundary(text, whole); ++moved) {
+    whole = NextBoundary(text, whole);
+  }
+  return IsClusterBoundary(text, whole) ? whole : start;
+}
+
+bool HasMoreCharactersThan(std::string_view text, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t taken = 0; taken <= count; ++taken) {
+    if (end >= text.size()) return false;
+    end = NextBoundary(text, end);
+  }
+  return true;
+}
+
+std::string ShortenedInTheMiddle(std::string_view text) {
+  if (!HasMoreCharactersThan(text, 2 * kKeptAtEachEnd + 1)) return std::string(text);
+  std::string shortened(text.substr(0, HeadEnd(text, kKeptAtEachEnd)));
+  shortened += kEllipsis;
+  shortened += text.substr(TailStart(text, kKeptAtEachEnd));
+  return shortened;
+}
+
 }  // namespace
+
+std::string ShortenedBoxText(std::string_view box_text) {
+  const std::size_t open = box_text.find(kIsolateStart);
+  const std::size_t close = box_text.rfind(kIsolateEnd);
+  if (open == std::string_view::npos || close == std::string_view::npos ||
+      close < open + kIsolateStart.size()) {
+    return ShortenedInTheMiddle(box_text);
+  }
+  const std::size_t quoted = open + kIsolateStart.size();
+  std::string shortened(box_text.substr(0, quoted));
+  shortened += ShortenedInTheMiddle(box_text.substr(quoted, close - quoted));
+  shortened += box_text.substr(close);
+  return shortened;
+}
 
 std::string MessageWithClosingPeriod(std::string_view message) {
   std::string shown(message);
