@@ -144,10 +144,18 @@ QString FitMessageToWidth(const QString& message, const QFont& font, int max_wid
   const QString ellipsis(QChar(0x2026));
   const qreal room = max_width - metrics.horizontalAdvance(ellipsis);
   const qsizetype tail = TailThatFits(message, metrics, room * kTailPercent / 100);
-  const QString kept_tail = message.right(tail);
+  QString kept_tail = message.right(tail);
   qsizetype head = HeadThatFits(message.left(message.size() - tail), metrics,
                                 room - metrics.horizontalAdvance(kept_tail));
   if (head + tail == message.size()) return message;
+  // A text the core has already shortened keeps one ellipsis: the head stops before its
+  // ellipsis and the tail starts after it.
+  const qsizetype first_ellipsis = message.indexOf(ellipsis);
+  if (first_ellipsis >= 0 && head > first_ellipsis) head = first_ellipsis;
+  const qsizetype last_ellipsis = message.lastIndexOf(ellipsis);
+  if (last_ellipsis >= 0 && message.size() - tail <= last_ellipsis) {
+    kept_tail = message.mid(last_ellipsis + 1);
+  }
   // Characters drawn side by side can take a little more room than measured one by one.
   QString fitted = message.left(head) + ellipsis + kept_tail;
   while (head > 0 && metrics.horizontalAdvance(fitted) > max_width) {
@@ -164,7 +172,11 @@ void ShowErrorBox(const QString& box_text) {
   box.setWindowModality(Qt::ApplicationModal);
   // A typed text is quoted as it stands, never read as markup.
   box.setTextFormat(Qt::PlainText);
-  box.setText(FitMessageToWidth(box_text, box.font(), ErrorBoxTextWidth(owner)));
+  // The core's rule first, the one every front end shares; a text still wider than the box,
+  // such as 160 digits with no place to wrap, is then elided by the pixel.
+  const QString shortened =
+      QString::fromStdString(madvik::ShortenedBoxText(box_text.toStdString()));
+  box.setText(FitMessageToWidth(shortened, box.font(), ErrorBoxTextWidth(owner)));
   KeepMessageLeftToRight(box);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);

@@ -26,6 +26,9 @@ QString ApplicationTitle();
 
 // The message as it fits on one line of at most max_width pixels: whole when it fits, else with
 // its middle replaced by an ellipsis, so the start of a quoted text and the closing words stay.
+// A text the core has shortened already (ShortenedBoxText, box_text.h) still shows one ellipsis.
+// The error box passes the core's shortened text through this, so the rule all front ends share
+// comes first and the pixels only trim what is still too wide for a line.
 QString FitMessageToWidth(const QString& message, const QFont& font, int max_width);
 
 // Shows the finished text of an error box (the core's ErrorBoxText, go.h) in the modal error box:

@@ -17,9 +17,11 @@
 #include <stdexcept>
 
 #include "application.h"
+#include "box_text.h"
 #include "clickable_image.h"
 #include "errors.h"
 #include "form_layout.h"
+#include "go.h"
 #include "keyboard.h"
 #include "startup_show.h"
 #include "window_test_support.h"
@@ -63,6 +65,8 @@ class RulesTest : public QObject {
   void closingPeriodRule_data();
   void closingPeriodRule();
   void longMessagesAreElidedInTheMiddle();
+  void shortenedMessagesKeepOneEllipsis_data();
+  void shortenedMessagesKeepOneEllipsis();
 
  private:
   // Created once and never shown, for the rules of its own handlers.
@@ -260,6 +264,42 @@ void RulesTest::longMessagesAreElidedInTheMiddle() {
   QVERIFY(fitted.startsWith(opening + "xxx"));
   QVERIFY(fitted.contains(QChar(0x2026)));
   QVERIFY2(fitted.endsWith("y" + suffix), qPrintable(fitted));
+}
+
+// The core shortens a long quoted text first; one still a little too wide for the box is elided
+// by the pixel on one side or the other of the core's ellipsis, and the two must not both show.
+void RulesTest::shortenedMessagesKeepOneEllipsis_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("too_wide_by");  // pixels
+  const QString digits(5000, u'7');
+  const QString letters = QString(3000, u'x') + QString(3000, u'y');
+  for (const int too_wide_by : {4, 40, 120, 300}) {
+    QTest::addRow("digits %d px too wide", too_wide_by) << digits << too_wide_by;
+    QTest::addRow("letters %d px too wide", too_wide_by) << letters << too_wide_by;
+  }
+}
+
+void RulesTest::shortenedMessagesKeepOneEllipsis() {
+  QFETCH(QString, typed);
+  QFETCH(int, too_wide_by);
+  const QFont font = QApplication::font();
+  const QFontMetrics metrics(font);
+  const QString message =
+      QString::fromStdString(madvik::ErrorBoxText(madvik::EConvertError(typed.toStdString())));
+  const QString shortened = QString::fromStdString(madvik::ShortenedBoxText(message.toStdString()));
+  QCOMPARE(shortened.count(QChar(0x2026)), 1);
+  const int width = metrics.horizontalAdvance(shortened) - too_wide_by;
+
+  const QString fitted = FitMessageToWidth(shortened, font, width);
+  QCOMPARE(fitted.count(QChar(0x2026)), 1);
+  QVERIFY(metrics.horizontalAdvance(fitted) <= width);
+  const qsizetype ellipsis = fitted.indexOf(QChar(0x2026));
+  QVERIFY2(message.startsWith(fitted.left(ellipsis)), qPrintable(fitted));
+  QVERIFY2(message.endsWith(fitted.mid(ellipsis + 1)), qPrintable(fitted));
+  QVERIFY2(fitted.startsWith(QStringLiteral("'\u2068") + typed.left(1)), qPrintable(fitted));
+  QVERIFY2(fitted.endsWith(typed.right(1) +
+                           QStringLiteral("\u2069' is not a valid floating point value.")),
+           qPrintable(fitted));
 }
 
 QTEST_MAIN(RulesTest)
