@@ -17,24 +17,8 @@ std::wstring ApplicationTitle() {
       Utf8FromWide(std::wstring_view(path, length)), /*backslash_separates=*/true));
 }
 
-namespace {
-
-constexpr std::size_t kLongestWhole = 400;
-constexpr std::size_t kKeptAtEachEnd = 160;
-
-bool IsLowSurrogate(wchar_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-}  // namespace
-
 std::wstring ShortenedForTheBox(const std::wstring& text) {
-  if (text.size() <= kLongestWhole) return text;
-  std::size_t head = kKeptAtEachEnd;
-  if (IsLowSurrogate(text[head])) --head;  // the pair's first half stays out with its second
-  std::size_t tail_start = text.size() - kKeptAtEachEnd;
-  if (IsLowSurrogate(text[tail_start])) ++tail_start;
-  return text.substr(0, head) + L"\u2026" + text.substr(tail_start);
+  return WideFromUtf8(madvik::ShortenedBoxText(Utf8FromWide(text)));
 }
 
 void ShowErrorBox(HWND owner, const std::string& box_text) {

@@ -817,6 +817,38 @@ TEST_F(WindowTest, ALongPastedTextGivesABoxWithItsBeginningAndClosingWords) {
   EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
 }
 
+std::string Repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// The box keeps the first and the last 80 characters of a long paste, counted as the page and
+// the Linux window count them, in characters and never splitting a letter from its accent.
+TEST_F(WindowTest, ALongPasteShowsTheFirstAndLast80CharactersItHolds) {
+  struct Row {
+    const char* tag;
+    std::string typed;
+    std::string quoted_in_the_box;
+  };
+  const std::string ellipsis = "\u2026";
+  const Row rows[] = {
+      {"digits", "1" + std::string(5000, '7') + "x",
+       "1" + std::string(79, '7') + ellipsis + std::string(79, '7') + "x"},
+      {"emoji, two UTF-16 units each", Repeated("\U0001F600", 3000),
+       Repeated("\U0001F600", 80) + ellipsis + Repeated("\U0001F600", 80)},
+      {"an accent at the first cut", std::string(79, 'a') + "e\u0301" + std::string(5000, 'b'),
+       std::string(79, 'a') + ellipsis + std::string(80, 'b')},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.tag);
+    SetText(Field("wrist"), row.typed);
+    const SeenBox box = ExpectBox([&] { Click(form::Button1); });
+    EXPECT_EQ(Utf8FromWide(box.text),
+              "'\u2068" + row.quoted_in_the_box + "\u2069' is not a valid floating point value.");
+  }
+}
+
 TEST(ShortenedForTheBoxTest, NeverSplitsASurrogatePair) {
   // A pair straddling the cut at either end stays whole or goes whole.
   const std::wstring pair = L"\U0001F600";
