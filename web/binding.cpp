@@ -3,10 +3,11 @@
 
 // The core as the page calls it. Every call takes the separator as a Unicode code point, so the
 // page decides it from the browser's language. Go comes back as the twelve lines, each the new
-// text of its line or null where the run did not reach it, the finished text of the error box,
-// empty when all went well, and what a screen reader is told of the run (the core's
-// GoAnnouncement, empty when the run wrote no line): the page writes the lines that are there,
-// hands the announcement to its live region and shows the box.
+// text of its line or null where the run did not reach it, the finished text of the error box
+// (a long quoted text shortened by the core's ShortenedBoxText, box_text.h), empty when all went
+// well, and what a screen reader is told of the run (the core's GoAnnouncement, empty when the
+// run wrote no line): the page writes the lines that are there, hands the announcement to its
+// live region and shows the box.
 //
 //   go("17", "80", "17", "1,2", "-497", 44)
 //     -> { lines: ["At a wrist 17 cm.", ... 12 lines], boxText: "",
@@ -54,7 +55,8 @@ val GoOutcome(const madvik::GoResult& result) {
   }
   val outcome = val::object();
   outcome.set("lines", lines);
-  outcome.set("boxText", result.box_text);
+  // Shortened here, so a pasted megabyte never reaches the page, which lays out only what shows.
+  outcome.set("boxText", madvik::ShortenedBoxText(result.box_text));
   outcome.set("announcement", madvik::GoAnnouncement(result));
   return outcome;
 }

@@ -3,7 +3,7 @@
 
 // Measures the web edition in one run of headless Chromium and prints each figure beside its
 // budget: the whole site gzipped (150 KB), the wait from navigation until the page answers a Go
-// (100 ms), and one Go (1 ms).
+// (100 ms), one Go (1 ms), and the error box of a megabyte pasted into a field (50 ms).
 //
 //   MADVIK_SITE_DIR=build/web/web/site node bench/web/site_bench.mjs [VISITS] [GOES]
 //
@@ -85,6 +85,30 @@ async function timePerGo(browser, url) {
   return perGo;
 }
 
+// A megabyte pasted into the wrist field, then Go: from the press until the page has drawn the
+// error box, the frame after it included, so the layout of the box's text counts.
+async function timeLongPasteBox(browser, url) {
+  const context = await browser.newContext({ locale: "de-DE" });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+  const times = [];
+  for (let round = 0; round < 5; ++round) {
+    times.push(await page.evaluate(async () => {
+      document.getElementById("Edit2").value = `1${"7".repeat((1 << 20) - 2)}2`;
+      const start = performance.now();
+      document.getElementById("Button1").click();
+      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+      const took = performance.now() - start;
+      if (!document.getElementById("ErrorBox").open) throw new Error("no error box after the paste");
+      document.getElementById("ErrorBox-OK").click();
+      return took;
+    }));
+  }
+  await context.close();
+  return median(times);
+}
+
 const report = (what, value, unit, budget) =>
   console.log(`${what.padEnd(44)} ${value.toFixed(3).padStart(10)} ${unit.padEnd(3)}` +
     ` ${(value / budget).toFixed(3)} of the budget of ${budget} ${unit}`);
@@ -103,6 +127,8 @@ try {
   report("navigation until a Go is accepted, slowest", Math.max(...ready), "ms", 100);
   report("navigation until a first Go is answered, median", median(answered), "ms", 100);
   report("one Go (both calculations, twelve lines)", await timePerGo(browser, site.url), "ms", 1);
+  report("a pasted megabyte's error box, median", await timeLongPasteBox(browser, site.url), "ms",
+    50);
 } finally {
   await browser.close();
   await site.close();

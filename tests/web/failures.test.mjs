@@ -62,32 +62,41 @@ describe("failures", () => {
     });
   }
 
-  it("a megabyte pasted into a field gives a box that fits the screen", async () => {
-    const page = await site.open("de-DE");
-    const megabyte = "7".repeat(1 << 20);
-    // WebKit keeps at most 524,288 characters in a text field, whatever is put in it: the box
-    // quotes what the field holds.
-    const held = await page.evaluate((text) => {
-      document.getElementById("Edit2").value = text;
-      return document.getElementById("Edit2").value;
-    }, megabyte);
-    assert.equal(held, site.engine === "webkit" ? megabyte.slice(0, 1 << 19) : megabyte);
-    await page.click("#Button1");
-    const fit = await page.evaluate(() => {
-      const box = document.getElementById("ErrorBox").getBoundingClientRect();
-      const ok = document.getElementById("ErrorBox-OK").getBoundingClientRect();
-      return { inside: box.top >= 0 && box.bottom <= innerHeight && box.right <= innerWidth,
-        okShown: ok.bottom <= innerHeight && ok.top >= 0,
-        text: document.getElementById("ErrorBox-text").textContent.length };
-    });
-    // The whole text is there, quoted, with the closing words; it scrolls within the box.
-    assert.deepEqual(fit, { inside: true, okShown: true,
-      text: notANumber(held).length });
-    const box = await closeErrorBox(page);
-    assert.equal(box.text, notANumber(held));
-    assert.deepEqual(await resultLines(page), Array(12).fill(""));
-    await page.context().close();
-  });
+  // The box keeps the first and the last 80 characters of a long paste around an ellipsis, as
+  // the core shortens it for every front end; a character is a code point, an emoji one.
+  const shortened = (typed) => {
+    const characters = [...typed];
+    return `${characters.slice(0, 80).join("")}\u2026${characters.slice(-80).join("")}`;
+  };
+  const LONG_PASTES = [
+    { tag: "a megabyte", typed: `1${"7".repeat((1 << 20) - 2)}2` },
+    { tag: "emoji", typed: "\u{1F600}".repeat(3000) },
+  ];
+  for (const { tag, typed } of LONG_PASTES) {
+    it(`${tag} pasted into a field gives a box with its start and its end that fits the screen`,
+      async () => {
+        const page = await site.open("de-DE");
+        // WebKit keeps at most 524,288 characters in a text field, whatever is put in it: the
+        // box quotes what the field holds.
+        const held = await page.evaluate((text) => {
+          document.getElementById("Edit2").value = text;
+          return document.getElementById("Edit2").value;
+        }, typed);
+        assert.equal(held, site.engine === "webkit" ? typed.slice(0, 1 << 19) : typed);
+        await page.click("#Button1");
+        const fit = await page.evaluate(() => {
+          const box = document.getElementById("ErrorBox").getBoundingClientRect();
+          const ok = document.getElementById("ErrorBox-OK").getBoundingClientRect();
+          return { inside: box.top >= 0 && box.bottom <= innerHeight && box.right <= innerWidth,
+            okShown: ok.bottom <= innerHeight && ok.top >= 0 };
+        });
+        assert.deepEqual(fit, { inside: true, okShown: true });
+        const box = await closeErrorBox(page);
+        assert.equal(box.text, notANumber(shortened(held)));
+        assert.deepEqual(await resultLines(page), Array(12).fill(""));
+        await page.context().close();
+      });
+  }
 
   // A box may open while the close of the one before is still on its way to the page (a busy
   // browser delivers it late): the new box keeps a working OK all the same.
