@@ -30,6 +30,15 @@ namespace form = madvik::windows::form;
 using form::Kind;
 
 constexpr wchar_t kFormClass[] = L"MadvikForm";
+// A timer comes after every paint that is due, so the accessible names follow the first frame.
+constexpr UINT_PTR kAccessibleNamesTimer = 1;
+
+// A screen reader that runs says so through this system setting.
+bool ScreenReaderRuns() {
+  BOOL runs = FALSE;
+  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &runs, 0) && runs;
+}
+
 using madvik::kDesignedDotsPerInch;
 using madvik::kDesignedFontPixels;
 using madvik::kDesignedTextHeight;
@@ -189,7 +198,9 @@ TForm1::TForm1(HINSTANCE instance)
   Form1 = this;
   banner_ = madvik::windows::DecodeBannerResource(instance, form::kBannerResource);
   CreateControls();
-  SetAccessibleNames();
+  // The accessibility services cost a good part of a start; without a screen reader running,
+  // the names are set once the first frame is drawn, or when something asks the window first.
+  if (ScreenReaderRuns()) SetAccessibleNames();
   const UINT dpi = GetDpiForWindow(window_);
   ApplyDotsPerInch(dpi != 0 ? static_cast<int>(dpi) : kDesignedDotsPerInch);
   UpdateOptionTabStops();
@@ -281,7 +292,14 @@ void TForm1::PutPaintedControlsBeneath() {
   }
 }
 
+HRESULT TForm1::AccessibleNamesResult() {
+  SetAccessibleNames();
+  return accessible_names_;
+}
+
 void TForm1::SetAccessibleNames() {
+  if (accessible_names_set_) return;
+  accessible_names_set_ = true;
   IAccPropServices* services = nullptr;
   accessible_names_ = CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
                                        IID_IAccPropServices, reinterpret_cast<void**>(&services));
@@ -535,6 +553,7 @@ void TForm1::Scroll(int bar, int code) {
 }
 
 void TForm1::ShowAtStart(madvik::StartupShow show) {
+  SetTimer(window_, kAccessibleNamesTimer, USER_TIMER_MINIMUM, nullptr);
   // The designed frame, as large as the controls have grown, moved onto the monitor's work area
   // and cut to it where larger.
   const madvik::FormRect designed = form::kDesignedFrame;
@@ -876,6 +895,14 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         separator_ = madvik::windows::UserDecimalSeparator();
         ApplyMenuDirection(madvik::windows::UserReadsRightToLeft());
       }
+      break;
+    case WM_TIMER:
+      if (wparam != kAccessibleNamesTimer) break;
+      KillTimer(window_, kAccessibleNamesTimer);
+      SetAccessibleNames();
+      return 0;
+    case WM_GETOBJECT:
+      SetAccessibleNames();
       break;
     case WM_SYSCOLORCHANGE:
       RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

@@ -47,8 +47,12 @@ class TForm1 {
   int DotsPerInch() const { return dpi_; }
   // The height of a line of the window's font, the measure every place is scaled by.
   int TextHeight() const { return text_height_; }
-  // How setting the accessible names went (E_NOTIMPL where the system cannot keep them).
-  HRESULT AccessibleNamesResult() const { return accessible_names_; }
+  // How setting the accessible names went (E_NOTIMPL where the system cannot keep them); sets
+  // them now where they are not set yet.
+  HRESULT AccessibleNamesResult();
+  // Whether the accessible names are set yet: at once where a screen reader runs, else once the
+  // first frame is drawn or when something asks the window for its accessible object.
+  bool AccessibleNamesSet() const { return accessible_names_set_; }
   // The caption a field drawn too narrow to read shows beside it while it has the focus
   // (hidden otherwise), and the control whose name tells older screen readers what Go wrote.
   HWND FieldCaption() const { return field_caption_; }
@@ -123,6 +127,7 @@ class TForm1 {
   HWND focus_while_inactive_ = nullptr;
   madvik::DecimalSeparator separator_;
   HRESULT accessible_names_ = S_OK;
+  bool accessible_names_set_ = false;
 };
 
 // The one main window, as the calculations and Clear reach it.

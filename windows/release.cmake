@@ -66,21 +66,25 @@ function(madvik_windows_icon output)
 endfunction()
 
 # madvik.exe's resources and link settings.
+# The start-up benchmark gives its probe of the program the same, from its own folder: the menu
+# comes from where the form generator wrote it.
 function(madvik_windows_resources target)
   set(generated "${CMAKE_CURRENT_BINARY_DIR}")
-  configure_file("${madvik_windows_source_dir}/madvik_version_info.h.in"
+  set(sources "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
+  get_filename_component(menu_dir "${MADVIK_WIN32_MENU_RC}" DIRECTORY)
+  configure_file("${sources}/madvik_version_info.h.in"
     "${generated}/madvik_version_info.h" @ONLY)
-  configure_file("${madvik_windows_source_dir}/madvik.manifest.in"
+  configure_file("${sources}/madvik.manifest.in"
     "${generated}/madvik.manifest" @ONLY)
   madvik_windows_icon("${generated}/madvik.ico")
 
-  set(script "${madvik_windows_source_dir}/madvik.rc")
+  set(script "${sources}/madvik.rc")
   # Listing the icon among the sources has it made before the resources are compiled; windres
   # reports no dependencies of its own, so the script names what it reads.
   target_sources(${target} PRIVATE "${script}" "${generated}/madvik.ico")
   set_source_files_properties("${script}" PROPERTIES
-    INCLUDE_DIRECTORIES "${generated}"
-    OBJECT_DEPENDS "${generated}/madvik.ico;${generated}/madvik.manifest;${generated}/madvik_version_info.h;${generated}/madvik_menu.rc")
+    INCLUDE_DIRECTORIES "${generated};${menu_dir}"
+    OBJECT_DEPENDS "${generated}/madvik.ico;${generated}/madvik.manifest;${generated}/madvik_version_info.h;${MADVIK_WIN32_MENU_RC}")
 
   # Static on the target itself, not only through the toolchain's initial linker flags, which a
   # CMAKE_EXE_LINKER_FLAGS given on the command line replaces; stripped, as it is shipped.

@@ -3,8 +3,6 @@
 
 #include "shell_link.h"
 
-#include <shellapi.h>
-
 #include <utility>
 
 namespace madvik::windows {
@@ -15,9 +13,25 @@ ShellOpener& ReplacedOpener() {
   return opener;
 }
 
+using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+
+// shell32 and what it brings along are loaded at the first link a user follows, not at every
+// start of the program: most runs never follow one, and loading them is a good part of a start.
+ShellExecuteFunction ShellExecuteFromShell32() {
+  static const ShellExecuteFunction found = [] {
+    HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (shell == nullptr) return ShellExecuteFunction{};
+    return reinterpret_cast<ShellExecuteFunction>(
+        reinterpret_cast<void*>(GetProcAddress(shell, "ShellExecuteW")));
+  }();
+  return found;
+}
+
 void OpenThroughShell(const ShellRequest& request) {
+  const ShellExecuteFunction shell_execute = ShellExecuteFromShell32();
+  if (shell_execute == nullptr) return;
   // The result is not examined: without a program for the scheme nothing happens.
-  ShellExecuteW(request.owner, request.operation.c_str(), request.address.c_str(), nullptr, nullptr,
+  shell_execute(request.owner, request.operation.c_str(), request.address.c_str(), nullptr, nullptr,
                 request.show_command);
 }
 

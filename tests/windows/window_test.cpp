@@ -574,6 +574,11 @@ TEST_F(WindowTest, ExitClosesTheWindowAndEndsTheLoop) {
 // ---------------------------------------------------------------------------------------------
 // Links
 
+// shell32 and what it brings are loaded by the first link followed, not by every start.
+TEST_F(WindowTest, TheWindowStartsWithoutTheShellThatOnlyTheLinksNeed) {
+  EXPECT_EQ(GetModuleHandleW(L"shell32.dll"), nullptr);
+}
+
 TEST_F(WindowTest, LinksHandTheirAddressToTheShellOwnedByTheDesktop) {
   std::vector<madvik::windows::ShellRequest> requests;
   madvik::windows::ReplaceShellOpener(
@@ -1263,6 +1268,39 @@ TEST_F(WindowTest, TheFormsAccessibleNamesAreThoseOfTheSharedTable) {
       EXPECT_EQ(Text(At(index)), (*row)["shown"].Text());
     }
   }
+}
+
+bool ScreenReaderRuns() {
+  BOOL runs = FALSE;
+  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &runs, 0) && runs;
+}
+
+// The accessibility services are loaded after the window's first frame, not before it: opened
+// anew here, so that no pump of the fixture's has let the names' timer run.
+TEST_F(WindowTest, AccessibleNamesAreSetOnceTheFirstFrameIsDrawn) {
+  if (ScreenReaderRuns()) GTEST_SKIP() << "a screen reader runs: the names are set at once";
+  form_.reset();
+  form_ = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
+  EXPECT_FALSE(form_->AccessibleNamesSet()) << "set while the window was made";
+  form_->ShowAtStart(madvik::StartupShow::kNormal);
+  RedrawWindow(form_->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  EXPECT_FALSE(form_->AccessibleNamesSet()) << "set before the first frame was shown";
+  const ULONGLONG give_up = GetTickCount64() + 5000;
+  while (!form_->AccessibleNamesSet() && GetTickCount64() < give_up) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    Pump();
+  }
+  EXPECT_TRUE(form_->AccessibleNamesSet()) << "never set after the first frame";
+}
+
+// A screen reader may ask for the window's accessible object before that moment.
+TEST_F(WindowTest, AccessibleNamesAreSetWhenTheWindowIsAskedForItsAccessibleObject) {
+  if (ScreenReaderRuns()) GTEST_SKIP() << "a screen reader runs: the names are set at once";
+  form_.reset();
+  form_ = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
+  ASSERT_FALSE(form_->AccessibleNamesSet());
+  SendMessageW(form_->Handle(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+  EXPECT_TRUE(form_->AccessibleNamesSet());
 }
 
 TEST_F(WindowTest, ScreenReadersAreToldTheAccessibleNames) {

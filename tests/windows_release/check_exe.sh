@@ -32,6 +32,10 @@ allowed_dlls=(
   windowscodecs.dll version.dll
 )
 
+# DLLs the program loads only when a user needs them, never at start: shell32 (and what it
+# brings) at the first link followed. An import of one would load it at every start.
+loaded_on_first_use=(shell32.dll)
+
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -74,6 +78,9 @@ for dll in $imports; do
     if [ "$dll" = "$known" ]; then allowed=yes; fi
   done
   [ "$allowed" = yes ] || fail "imports $dll, which Windows does not bring"
+  for later in "${loaded_on_first_use[@]}"; do
+    [ "$dll" != "$later" ] || fail "imports $dll, which it should load on first use, not at start"
+  done
 done
 echo "Imports: $(tr '\n' ' ' <<<"$imports")"
 
