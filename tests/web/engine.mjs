@@ -157,6 +157,7 @@ class ChromiumPage {
       errorsAndWarnings: () => steps.errorsAndWarnings(),
       settle: () => steps.settle.call(page),
       waitUntilReady: () => steps.waitUntilReady.call(page),
+      onRequest: (listener) => page.on("request", (request) => listener(request.url())),
     });
     page.on("console", (message) =>
       steps.consoleMessages.push({ type: message.type(), text: message.text() }));
@@ -232,6 +233,7 @@ class FirefoxPage extends PageSteps {
   }
 
   type(text) { return this.page.keyboard.type(text); }
+  onRequest(listener) { this.page.on("request", (request) => listener(request.url())); }
   clickAt(x, y) { return this.page.mouse.click(x, y); }
   async screenshot() { return Buffer.from(await this.page.screenshot()); }
   close() { return this.browserContext.close(); }
@@ -309,9 +311,12 @@ function recordConsole() {
 // console when the page has started and its worker keeps the site, and the browser is closed then.
 export async function webkitFirstVisitConsole(serveWithPrelude, locale = "en-US") {
   const site = await serveWithPrelude(`(${sayWhenKept.toString()})();`);
+  // A fresh profile of its own, never the one in the home folder.
+  const profile = await mkdtemp(path.join(os.tmpdir(), "madvik-minibrowser-"));
   const browser = spawn(MINIBROWSER, ["--enable-write-console-messages-to-stdout=true", site.url], {
     env: { ...process.env, LOCPATH: process.env.MADVIK_TEST_LOCALE_DIR,
-      LC_ALL: WEBKIT_LOCALES[locale] },
+      LC_ALL: WEBKIT_LOCALES[locale], HOME: profile, XDG_DATA_HOME: path.join(profile, "data"),
+      XDG_CACHE_HOME: path.join(profile, "cache"), XDG_CONFIG_HOME: path.join(profile, "config") },
     stdio: ["ignore", "pipe", "pipe"],
   });
   const messages = [];
@@ -342,8 +347,13 @@ export async function webkitFirstVisitConsole(serveWithPrelude, locale = "en-US"
       browser.on("exit", () => reject(new Error("the MiniBrowser ended before the page started")));
     });
   } finally {
+    const ended = browser.exitCode !== null ? Promise.resolve()
+      : new Promise((resolve) => browser.once("exit", resolve));
     browser.kill();
+    await ended;
     await site.close();
+    // Its web process may still be writing its caches as it goes.
+    await rm(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
   return messages.filter((message) => message.type !== "log")
     .map((message) => `${message.type}: ${message.text}`);
@@ -480,6 +490,10 @@ class WebKitPage extends PageSteps {
   }
 
   async screenshot() { return Buffer.from(await this.driver.takeScreenshot(), "base64"); }
+
+  // Classic WebDriver tells nothing of the requests a page makes; the page's resource timing
+  // does, for every file it fetched (a request the policy refused is a violation instead).
+  get onRequest() { return undefined; }
 
   async close() {
     if (this.closed) return;

@@ -9,7 +9,7 @@ import { readFile, readdir } from "node:fs/promises";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { describe, it } from "node:test";
-import { siteFolder } from "./site_browser.mjs";
+import { isTestPrelude, siteFolder } from "./site_server.mjs";
 import { choose, typeInto, useSite } from "./page_support.mjs";
 
 const require = createRequire(import.meta.url);
@@ -68,9 +68,16 @@ describe("screen readers and safety", () => {
   it("loads with no policy violation and asks for the site's own files only", async () => {
     const page = await site.open();
     const asked = [];
-    page.on("request", (request) => asked.push(request.url()));
+    page.onRequest?.((url) => asked.push(url));
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+    // WebKitWebDriver reports no requests: there the page's resource timing names what it
+    // fetched, the page itself first.
+    if (page.onRequest === undefined) {
+      asked.push(...(await page.evaluate(() => [location.href,
+        ...performance.getEntriesByType("resource").map((entry) => entry.name)]))
+        .filter((url) => !isTestPrelude(url)));
+    }
     assert.deepEqual(await page.evaluate(() => window.policyViolations), []);
     assert.ok(asked.length > 0);
     assert.deepEqual(asked.filter((url) => !url.startsWith(site.site.url)), []);
@@ -80,12 +87,16 @@ describe("screen readers and safety", () => {
     // it to arrive before it is asked for.
     const preloaded = await page.evaluate(() =>
       [...document.querySelectorAll('link[rel="modulepreload"]')].map((link) => link.href).sort());
-    assert.deepEqual(asked.filter((url) => url.endsWith(".js")).sort(), preloaded);
+    // (The worker's own script, which WebKit's resource timing lists when the browser checks it
+    // for an update, is no module of the page.)
+    const modules = asked.filter((url) => url.endsWith(".js") && !url.endsWith("/service_worker.js"));
+    assert.deepEqual(modules.sort(), preloaded);
     // The fonts shipped with the site are the ones the window's text is drawn in.
     const fonts = await page.evaluate(async () => {
       await document.fonts.ready;
       return [...document.fonts].filter((face) => face.status === "loaded")
-        .map((face) => `${face.family} ${face.weight}`).sort();
+        // Firefox gives the family name in quotes.
+        .map((face) => `${face.family.replace(/^"(.*)"$/, "$1")} ${face.weight}`).sort();
     });
     assert.deepEqual(fonts, ["Madvik Sans bold", "Madvik Sans normal"]);
     await page.context().close();

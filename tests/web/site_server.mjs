@@ -56,6 +56,11 @@ export function registerPrelude(source) {
   return { cookie: PRELUDE_COOKIE, token, path: PRELUDE_PATH };
 }
 
+// Whether an address is a test's prelude script, which no page of the site asks for itself.
+export function isTestPrelude(address) {
+  return new URL(address, "http://127.0.0.1").pathname === PRELUDE_PATH;
+}
+
 function preludeOf(request) {
   const found = new RegExp(`(?:^|; )${PRELUDE_COOKIE}=([^;]+)`).exec(request.headers.cookie ?? "");
   return found ? PRELUDES.get(found[1]) : undefined;
