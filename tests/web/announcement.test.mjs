@@ -1,16 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Madvik developers
 // SPDX-License-Identifier: MIT
 
-// What a screen reader is told after Go, read where it reads it, in the accessibility tree that
-// Chromium hands over: one polite live region holding the lines the run wrote, top to bottom,
-// one per line, empty after a run that wrote none (the error box says why); given its text once
-// per Go, so a Go that writes what the Go before wrote is told again. The result lines stay in
-// the tree as they are.
+// What a screen reader is told after Go: one polite live region, read as a whole, holding the
+// lines the run wrote, top to bottom, one per line, empty after a run that wrote none (the error
+// box says why); given its text once per Go, so a Go that writes what the Go before wrote is told
+// again. The result lines stay where the panels show them, outside the region. Read in every
+// engine from the page's own markup, as a screen reader works it out, and in Chromium also in
+// the accessibility tree it hands over.
 
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { caseTable } from "./cases.mjs";
-import { choose, closeErrorBox, typeInto, useSite } from "./page_support.mjs";
+import { RESULT_LINES, choose, closeErrorBox, typeInto, useSite } from "./page_support.mjs";
 
 const { before: BEFORE, rows: FAILURES } = caseTable("failures.json");
 const failure = (tag) => FAILURES.find((row) => row.tag === tag);
@@ -63,8 +64,33 @@ async function typeIntoRoles(page, fields) {
   }
 }
 
-// The live regions and the static texts outside them, from the whole accessibility tree.
-async function whatAScreenReaderHas(page) {
+// The live regions and the result lines outside them, from the page's markup: the outermost
+// elements with aria-live, with their role, politeness, whether they are read as a whole (a
+// status is unless it says otherwise) and their text; and the text of each result line that
+// lies outside every region and is hidden from no screen reader.
+async function whatTheMarkupTells(page) {
+  return page.evaluate((lineIds) => {
+    const regions = [...document.querySelectorAll("[aria-live]")]
+      .filter((element) => element.parentElement.closest("[aria-live]") === null);
+    const atomicByRole = { status: "true", alert: "true", log: "false" };
+    const outside = lineIds.map((id) => document.getElementById(id))
+      .filter((line) => line.closest("[aria-live]") === null &&
+        line.closest("[aria-hidden=true]") === null && line.checkVisibility())
+      .map((line) => line.textContent);
+    return {
+      regions: regions.map((region) => ({ role: region.getAttribute("role"),
+        live: region.getAttribute("aria-live"),
+        atomic: region.getAttribute("aria-atomic") ??
+          atomicByRole[region.getAttribute("role")] ?? "false",
+        hidden: region.closest("[aria-hidden=true]") !== null,
+        text: region.textContent })),
+      outside,
+    };
+  }, RESULT_LINES);
+}
+
+// The live regions and the static texts outside them, from Chromium's whole accessibility tree.
+async function whatChromiumHands(page) {
   const session = await page.context().newCDPSession(page);
   const { nodes } = await session.send("Accessibility.getFullAXTree");
   const byId = new Map(nodes.map((node) => [node.nodeId, node]));
@@ -93,10 +119,7 @@ describe("what a screen reader is told after Go", () => {
 
   for (const row of ROWS) {
     it(row.tag, async () => {
-      const page = await site.browser.newPage({ locale: "de-DE" });
-      await page.addInitScript(recordAnnouncements);
-      await page.goto(site.site.url);
-      await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+      const page = await site.open("de-DE", { initScripts: [{ script: recordAnnouncements }] });
       for (const run of row.runs) {
         await typeIntoRoles(page, run.fields);
         for (const option of run.options) await choose(page, option);
@@ -105,12 +128,18 @@ describe("what a screen reader is told after Go", () => {
         assert.equal((await closeErrorBox(page))?.text, run.boxText);
       }
       const last = row.runs.at(-1).lines;
-      const { regions, outside } = await whatAScreenReaderHas(page);
-      assert.deepEqual(regions, [{ role: "status", live: "polite", text: last.join("\n") }]);
+      const markup = await whatTheMarkupTells(page);
+      assert.deepEqual(markup.regions, [{ role: "status", live: "polite", atomic: "true",
+        hidden: false, text: last.join("\n") }]);
       assert.deepEqual(await page.evaluate(() => window.announced),
         row.runs.map((run) => run.lines.join("\n")).filter((text) => text !== ""));
       // The lines themselves are there as the panels show them, whatever the region says.
-      assert.deepEqual(last.filter((line) => !outside.includes(line)), []);
+      assert.deepEqual(last.filter((line) => !markup.outside.includes(line)), []);
+      if (site.engine === "chromium") {
+        const { regions, outside } = await whatChromiumHands(page);
+        assert.deepEqual(regions, [{ role: "status", live: "polite", text: last.join("\n") }]);
+        assert.deepEqual(last.filter((line) => !outside.includes(line)), []);
+      }
       await page.context().close();
     });
   }

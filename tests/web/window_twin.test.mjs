@@ -8,6 +8,7 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, it } from "node:test";
+import { isDeepStrictEqual } from "node:util";
 import { caseTable } from "./cases.mjs";
 import { choose, resultLines, typeInto, useSite } from "./page_support.mjs";
 
@@ -46,7 +47,7 @@ async function placeOf(page, selector) {
 }
 
 // Accessible role, name and description as Chromium hands them to screen readers.
-async function accessibleOf(page, session, id) {
+async function chromiumAccessibleOf(session, id) {
   const { root } = await session.send("DOM.getDocument", { depth: 0 });
   const { nodeId } = await session.send("DOM.querySelector", { nodeId: root.nodeId,
     selector: `#${id}` });
@@ -55,6 +56,31 @@ async function accessibleOf(page, session, id) {
   const node = nodes[0];
   return { role: node.role?.value, name: node.name?.value ?? "",
     description: node.description?.value ?? "" };
+}
+
+// Accessible role, name and description as a screen reader works them out from the page in any
+// engine: the role written or the element's own, the name from aria-labelledby, aria-label, the
+// element's labels or its text, the description from aria-describedby or its title.
+async function domAccessibleOf(page, ids) {
+  return page.evaluate((list) => {
+    const ownRoles = { BUTTON: "button", A: "link" };
+    const inputRoles = { text: "textbox", radio: "radio", checkbox: "checkbox" };
+    const textOf = (element) => element.textContent.replace(/\s+/g, " ").trim();
+    const referred = (element, attribute) => (element.getAttribute(attribute) ?? "").split(/\s+/)
+      .filter((id) => id !== "").map((id) => textOf(document.getElementById(id))).join(" ");
+    const nameOf = (element) => referred(element, "aria-labelledby") ||
+      (element.getAttribute("aria-label") ?? "").trim() ||
+      [...(element.labels ?? [])].map(textOf).join(" ") ||
+      (element.matches("input, [role=textbox], [role=radiogroup], [role=menubar]") ? ""
+        : textOf(element));
+    return list.map((id) => {
+      const element = document.getElementById(id);
+      const role = element.getAttribute("role") ?? (element.localName === "input"
+        ? inputRoles[element.type] : ownRoles[element.tagName]);
+      return [id, role, nameOf(element),
+        referred(element, "aria-describedby") || (element.getAttribute("title") ?? "")];
+    });
+  }, ids);
 }
 
 describe("the page is the window's twin", () => {
@@ -84,7 +110,9 @@ describe("the page is the window's twin", () => {
       if (control.kind === "QRadioButton" && actual.width >= control.width) {
         expected.width = actual.width;
       }
-      if (JSON.stringify(actual) !== JSON.stringify(expected)) {
+      // Compared member by member, not as JSON text: WebKitWebDriver hands back what the page
+      // returned with its members in an order of its own.
+      if (!isDeepStrictEqual(actual, expected)) {
         mismatches.push({ name: control.name, expected, actual });
       }
     }
@@ -137,13 +165,20 @@ describe("the page is the window's twin", () => {
     .map((row) => [row.control, row.ariaRole, row.name, row.description]);
   it("accessible names and descriptions as the desktop window's", async () => {
     const page = await site.open();
-    const session = await page.context().newCDPSession(page);
-    const actual = [];
-    for (const [id] of ACCESSIBLE_ROWS) {
-      const { role, name, description } = await accessibleOf(page, session, id);
-      actual.push([id, role, name, description]);
+    assert.deepEqual(await domAccessibleOf(page, ACCESSIBLE_ROWS.map(([id]) => id)),
+      ACCESSIBLE_ROWS);
+    // Chromium hands over its own accessibility tree too, the one its screen readers read; the
+    // other engines show theirs to no test client.
+    if (site.engine === "chromium") {
+      const session = await page.context().newCDPSession(page);
+      const actual = [];
+      for (const [id] of ACCESSIBLE_ROWS) {
+        const { role, name, description } = await chromiumAccessibleOf(session, id);
+        actual.push([id, role, name, description]);
+      }
+      await session.detach();
+      assert.deepEqual(actual, ACCESSIBLE_ROWS);
     }
-    assert.deepEqual(actual, ACCESSIBLE_ROWS);
     // The two measurement fields are labelled by the bold text beside them.
     assert.deepEqual(await page.evaluate(() => ["Edit2", "Edit1"].map(
       (id) => [...document.getElementById(id).labels].map((label) => label.id))),
