@@ -282,6 +282,22 @@ function webkitConsoleLine(line) {
   return { source: found[1] ?? "JS", type: level === "warn" ? "warning" : level, text: found[3] };
 }
 
+// Hands each console message a WebKit process writes on the stream to handle, one whole line at
+// a time however the output is cut into chunks.
+function onWebkitConsoleMessages(stream, handle) {
+  let pending = "";
+  stream.setEncoding("utf8");
+  stream.on("data", (chunk) => {
+    pending += chunk;
+    const lines = pending.split("\n");
+    pending = lines.pop();
+    for (const line of lines) {
+      const message = webkitConsoleLine(line);
+      if (message !== null) handle(message);
+    }
+  });
+}
+
 // What the page's scripts write to the console and every error they throw, kept in the page for
 // the test to read, where the driver cannot hear the console. Run before the page's own scripts,
 // so it uses nothing from outside itself.
@@ -326,21 +342,12 @@ export async function webkitFirstVisitConsole(serveWithPrelude, locale = "en-US"
         PATIENCE_MS);
       // The console goes to standard error in one WebKitGTK and standard output in another.
       for (const stream of [browser.stdout, browser.stderr]) {
-        let pending = "";
-        stream.setEncoding("utf8");
-        stream.on("data", (chunk) => {
-          pending += chunk;
-          const lines = pending.split("\n");
-          pending = lines.pop();
-          for (const line of lines) {
-            const message = webkitConsoleLine(line);
-            if (message === null) continue;
-            if (message.text === SITE_KEPT) {
-              clearTimeout(timer);
-              resolve();
-            } else {
-              messages.push(message);
-            }
+        onWebkitConsoleMessages(stream, (message) => {
+          if (message.text === SITE_KEPT) {
+            clearTimeout(timer);
+            resolve();
+          } else {
+            messages.push(message);
           }
         });
       }
@@ -411,18 +418,9 @@ class WebKitPage extends PageSteps {
   }
 
   listenToConsole(stream) {
-    let pending = "";
-    stream.setEncoding("utf8");
-    stream.on("data", (chunk) => {
-      pending += chunk;
-      const lines = pending.split("\n");
-      pending = lines.pop();
-      for (const line of lines) {
-        const message = webkitConsoleLine(line);
-        if (message === null) continue;
-        this.consoleMessages.push(message);
-        if (message.source === "JS" && message.type === "error") this.scriptErrors.push(message.text);
-      }
+    onWebkitConsoleMessages(stream, (message) => {
+      this.consoleMessages.push(message);
+      if (message.source === "JS" && message.type === "error") this.scriptErrors.push(message.text);
     });
   }
 
