@@ -22,8 +22,6 @@
 #include "surfaces.h"
 #include "text.h"
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 namespace form = madvik::windows::form;
@@ -195,7 +193,6 @@ TForm1::TForm1(HINSTANCE instance)
   CreateWindowExW(0, kFormClass, form::kWindowCaption,
                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, frame.left,
                   frame.top, frame.width, frame.height, nullptr, menu, instance, this);
-  Form1 = this;
   banner_ = madvik::windows::DecodeBannerResource(instance, form::kBannerResource);
   CreateControls();
   // The accessibility services cost a good part of a start; without a screen reader running,
@@ -228,7 +225,6 @@ TForm1::~TForm1() {
   if (font_ != nullptr) DeleteObject(font_);
   if (bold_font_ != nullptr) DeleteObject(bold_font_);
   if (banner_ != nullptr) DeleteObject(banner_);
-  if (Form1 == this) Form1 = nullptr;
 }
 
 int TForm1::ControlIndex(HWND control) const {
