@@ -107,6 +107,41 @@ def check_roles(canvas_widget):
               if text_prop(w, "field")]
     if len(set(fields)) != len(fields):
         raise DefinitionError(f"a field role is given twice: {fields}")
+    options = [(w.get("name"), text_prop(w, "option")) for w in canvas_widget.iter("widget")
+               if w.get("class") == "QRadioButton"]
+    unnamed = [name for name, role in options if not role]
+    if unnamed:
+        raise DefinitionError(f"an option has no option role: {unnamed}")
+    if len({role for _, role in options}) != len(options):
+        raise DefinitionError(f"an option role is given twice: {options}")
+    misplaced = [w.get("name") for w in canvas_widget.iter("widget")
+                 if text_prop(w, "command") and w.get("class") not in COMMAND_KINDS]
+    if misplaced:
+        raise DefinitionError(f"a command role is on a control nobody can press: {misplaced}")
+
+
+# The controls a command role may sit on: what a user presses or clicks (and the menu's items).
+COMMAND_KINDS = ("QPushButton", "ClickableImage")
+
+
+def command_role(element):
+    """The command a control or menu item runs, as its `command` role names it ("go", "clear",
+    "exit", a link by where it leads); empty where it runs none."""
+    return text_prop(element, "command")
+
+
+def option_role(widget):
+    """The option an option button stands for, as the core calls it ("active", "dump")."""
+    return text_prop(widget, "option")
+
+
+def command_controls(ui):
+    """(name, command role) of every control and menu item that runs a command, the canvas's
+    controls first, then the menu's items, each in the definition's order."""
+    window = ui.find("widget")
+    elements = [*canvas(ui).iter("widget"), *window.iter("action")]
+    return [(element.get("name"), command_role(element)) for element in elements
+            if command_role(element)]
 
 
 # The kinds of control that take the focus, panels among them as on the desktop.
