@@ -3,49 +3,38 @@
 
 #include "presets.h"
 
-#include <string_view>
+#include <algorithm>
 
 namespace madvik {
 namespace {
 
-struct Preset {
-  EnergyField field;
-  std::string_view whole;
-  std::string_view fraction;  // empty for a whole number
-};
-
-Preset PresetOf(Option option) {
-  switch (option) {
-    case Option::kSedentary:
-      return {EnergyField::kProteinCoefficient, "0", "8"};
-    case Option::kActive:
-      return {EnergyField::kProteinCoefficient, "1", "2"};
-    case Option::kSportsman:
-      return {EnergyField::kProteinCoefficient, "1", "7"};
-    case Option::kEasily:
-      return {EnergyField::kBodyTypeFactor, "16", ""};
-    case Option::kNormally:
-      return {EnergyField::kBodyTypeFactor, "17", ""};
-    case Option::kDifficultly:
-      return {EnergyField::kBodyTypeFactor, "18", ""};
-    case Option::kFastToDump:
-      return {EnergyField::kGoalOffset, "-985", ""};
-    case Option::kDump:
-      return {EnergyField::kGoalOffset, "-497", ""};
-    case Option::kType:
-      return {EnergyField::kGoalOffset, "314", ""};
-  }
-  return {EnergyField::kGoalOffset, "", ""};
+const Preset& PresetOf(Option option) {
+  const auto* found = std::find_if(kPresets.begin(), kPresets.end(),
+                                   [option](const Preset& row) { return row.option == option; });
+  // Every enumerator has its row (presets_test); a value cast from nowhere writes nothing.
+  static constexpr Preset kNoPreset{Option{}, "", EnergyField::kGoalOffset, "", ""};
+  return found != kPresets.end() ? *found : kNoPreset;
 }
 
 }  // namespace
+
+std::optional<Option> OptionOfRole(std::string_view role) {
+  const auto* found = std::find_if(kPresets.begin(), kPresets.end(),
+                                   [role](const Preset& row) { return row.role == role; });
+  if (found == kPresets.end()) return std::nullopt;
+  return found->option;
+}
+
+std::string_view OptionRole(Option option) {
+  return PresetOf(option).role;
+}
 
 EnergyField CoefficientField(Option option) {
   return PresetOf(option).field;
 }
 
 std::string CoefficientText(Option option, DecimalSeparator separator) {
-  const Preset preset = PresetOf(option);
+  const Preset& preset = PresetOf(option);
   std::string text(preset.whole);
   if (!preset.fraction.empty()) {
     text += separator.Utf8();

@@ -14,15 +14,21 @@
 // The way-of-life texts carry a decimal fraction and are written with the separator in force
 // when the option is chosen (shown above with a comma), so Go reads them back with the same one
 // on every machine; the other six are whole numbers.
+//
+// Every front end knows an option by its `option` role in the window definition, the name kPresets
+// gives it ("active", "dump"), never by the name or the place of its control:
+//   OptionOfRole("active") -> Option::kActive      OptionOfRole("RadioButton2") -> nullopt
 
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "decimal_separator.h"
 #include "energy.h"
 
 namespace madvik {
 
-// In the order the window numbers its option buttons, 1 to 9.
 enum class Option {
   kSedentary = 1,
   kActive,
@@ -35,7 +41,36 @@ enum class Option {
   kType,
 };
 
-inline constexpr int kOptionCount = 9;
+struct Preset {
+  Option option;
+  std::string_view role;  // the option's `option` role in the window definition
+  EnergyField field;      // the field whose text the option replaces
+  std::string_view whole;
+  std::string_view fraction;  // empty for a whole number
+};
+
+// One row per option, the groups in the order the window shows them. An option added to a group
+// is one more enumerator and one more row here, and one more control with its role in the window
+// definition.
+inline constexpr std::array<Preset, 9> kPresets = {{
+    {Option::kSedentary, "sedentary", EnergyField::kProteinCoefficient, "0", "8"},
+    {Option::kActive, "active", EnergyField::kProteinCoefficient, "1", "2"},
+    {Option::kSportsman, "sportsman", EnergyField::kProteinCoefficient, "1", "7"},
+    {Option::kEasily, "easily", EnergyField::kBodyTypeFactor, "16", ""},
+    {Option::kNormally, "normally", EnergyField::kBodyTypeFactor, "17", ""},
+    {Option::kDifficultly, "difficultly", EnergyField::kBodyTypeFactor, "18", ""},
+    {Option::kFastToDump, "fastToDump", EnergyField::kGoalOffset, "-985", ""},
+    {Option::kDump, "dump", EnergyField::kGoalOffset, "-497", ""},
+    {Option::kType, "type", EnergyField::kGoalOffset, "314", ""},
+}};
+
+inline constexpr int kOptionCount = static_cast<int>(kPresets.size());
+
+// The option whose `option` role is `role`; nullopt for a role no option has.
+std::optional<Option> OptionOfRole(std::string_view role);
+
+// The option's role, e.g. Option::kDump -> "dump".
+std::string_view OptionRole(Option option);
 
 // The field whose text the option replaces.
 EnergyField CoefficientField(Option option);
