@@ -2,7 +2,11 @@
 # SPDX-License-Identifier: MIT
 """Reading the window definition (window/madvik.ui) for the generators that build a front end
 from it at build time (web/make_page.py, windows/make_form.py): the properties of its widgets,
-the picture it names, and the checks the definition must pass before anything is written."""
+the picture it names, and the checks the definition must pass before anything is written.
+
+Run as a program it hands the build and the tests what the definition holds, as JSON
+(cmake/WindowDefinition.cmake):
+  ui_definition.py --ui madvik.ui --json window_definition.json"""
 
 import pathlib
 import sys
@@ -170,3 +174,88 @@ def check_tab_order(ui, canvas_widget=None):
     error = tab_order_error(ui, canvas_widget)
     if error:
         raise DefinitionError(error)
+
+
+def roles(element):
+    """The dynamic properties a front end routes by (field, resultLine, command, option and any
+    the definition adds), by name: Designer writes them with stdset="0"."""
+    found = {}
+    for p in element.findall("property"):
+        if p.get("stdset") == "0" and len(p):
+            value = p[0]
+            found[p.get("name")] = int(value.text) if value.tag == "number" else value.text or ""
+    return found
+
+
+def control_entries(canvas_widget):
+    """Every control the canvas holds, parents before children, in the definition's order."""
+    entries = []
+
+    def visit(parent):
+        for widget in parent.findall("widget"):
+            if prop(widget, "geometry") is not None:
+                x, y, width, height = geometry(widget)
+                entries.append({"name": widget.get("name"), "class": widget.get("class"),
+                                "parent": parent.get("name"), "x": x, "y": y, "width": width,
+                                "height": height, "text": text_prop(widget, "text"),
+                                "roles": roles(widget)})
+            visit(widget)
+
+    visit(canvas_widget)
+    return entries
+
+
+def menu_entries(ui):
+    """The menu bar's entries in the order it shows them: the menus with their items, and the
+    items that sit on the bar itself."""
+    bar = ui.find(".//widget[@class='QMenuBar']")
+    menus = {menu.get("name"): menu for menu in bar.findall("widget")}
+    actions = {action.get("name"): action for action in ui.iter("action")}
+    entries = []
+    for entry in bar.findall("addaction"):
+        name = entry.get("name")
+        if name in menus:
+            items = [{"name": item.get("name"), "text": text_prop(actions[item.get("name")], "text"),
+                      "roles": roles(actions[item.get("name")])}
+                     for item in menus[name].findall("addaction")]
+            entries.append({"name": name, "text": text_prop(menus[name], "title"),
+                            "items": items})
+        else:
+            entries.append({"name": name, "text": text_prop(actions[name], "text"),
+                            "roles": roles(actions[name])})
+    return entries
+
+
+def definition_summary(ui):
+    """What the tests and the build ask of the definition, as plain data: the window's frame and
+    caption, its controls with their places, sizes, texts and roles, the menu and the tab order.
+    The Qt window's tests hold it against the window uic builds, so a slip of this reader shows
+    there as well as on the page."""
+    window = ui.find("widget")
+    x, y, width, height = geometry(window)
+    return {"window": {"name": window.get("name"), "x": x, "y": y, "width": width,
+                       "height": height, "caption": text_prop(window, "windowTitle")},
+            "controls": control_entries(canvas(ui)),
+            "menu": menu_entries(ui),
+            "tabOrder": [stop.text for stop in ui.iter("tabstop")]}
+
+
+def main():
+    import argparse
+    import json
+    parser = argparse.ArgumentParser(description="Writes what the window definition holds as "
+                                     "JSON for the tests and the build, after checking it.")
+    parser.add_argument("--ui", required=True, type=pathlib.Path)
+    parser.add_argument("--json", required=True, type=pathlib.Path)
+    arguments = parser.parse_args()
+    ui = ElementTree.parse(arguments.ui).getroot()
+    check_tab_order(ui)
+    check_roles(canvas(ui))
+    text = json.dumps(definition_summary(ui), indent=1, ensure_ascii=False) + "\n"
+    # Written only when it changes, so that nothing built from it is built again for nothing.
+    if not arguments.json.exists() or arguments.json.read_text(encoding="utf-8") != text:
+        arguments.json.write_text(text, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

@@ -12,27 +12,15 @@ import { isDeepStrictEqual } from "node:util";
 import { caseTable } from "./cases.mjs";
 import { choose, resultLines, typeInto, useSite } from "./page_support.mjs";
 
-// The controls of the window definition with their geometry and texts, read straight from the
-// .ui file so that the test does not share the page writer's reading of it.
+// The window definition as its one reader (tools/ui_definition.py) hands it to the tests: the
+// frame, and every control with its geometry and text. The page writer reads the definition
+// through the same reader, so the Qt window's tests hold that reading against the window uic
+// builds; here the page is held against it.
+const definition = JSON.parse(readFileSync(process.env.MADVIK_WINDOW_DEFINITION_JSON, "utf8"));
+
 function windowDefinitionControls() {
-  const ui = readFileSync(process.env.MADVIK_WINDOW_DEFINITION, "utf8");
-  const canvas = ui.slice(ui.indexOf('name="Canvas"'), ui.indexOf('<widget class="QMenuBar"'));
-  const controls = [];
-  // A widget's own part runs to its first child widget; its geometry and text are in that part,
-  // wherever among its other properties they stand.
-  for (const match of canvas.matchAll(/<widget class="(\w+)" name="(\w+)">/g)) {
-    const [, kind, name] = match;
-    const rest = canvas.slice(match.index + match[0].length);
-    const next = rest.search(/<widget /);
-    const own = next < 0 ? rest : rest.slice(0, next);
-    const rect = own.match(/<property name="geometry">\s*<rect>\s*<x>(\d+)<\/x>\s*<y>(\d+)<\/y>\s*<width>(\d+)<\/width>\s*<height>(\d+)<\/height>/);
-    if (!rect) continue;
-    const [, x, y, width, height] = rect;
-    const text = own.match(/<property name="text">\s*<string>([^<]*)<\/string>/);
-    controls.push({ kind, name, x: +x, y: +y, width: +width, height: +height,
-      text: text ? text[1].replace(/&apos;/g, "'").replace(/&amp;/g, "&") : "" });
-  }
-  return controls;
+  return definition.controls.map(({ class: kind, name, x, y, width, height, text }) =>
+    ({ kind, name, x, y, width, height, text }));
 }
 
 // Where an element lies within its positioned parent, and how large it is.
@@ -87,9 +75,13 @@ describe("the page is the window's twin", () => {
   const site = useSite();
   const controls = windowDefinitionControls();
 
-  it("reads the whole window definition", () => {
-    // With the menu bar and its seven items these are the window's 48 components.
-    assert.equal(controls.length, 40);
+  it("holds every control of the definition and no other", async () => {
+    const page = await site.open();
+    // The page's own parts of a control (a description, a field's name) carry its id and more.
+    const onPage = await page.evaluate(() => [...document.querySelectorAll(
+      '#Canvas [id]:not([id*="-"])')].map((element) => element.id));
+    assert.deepEqual(onPage.sort(), controls.map(({ name }) => name).sort());
+    await page.context().close();
   });
 
   it("every control at its place and size, with its caption", async () => {
@@ -122,8 +114,8 @@ describe("the page is the window's twin", () => {
       return { width: form.width, height: form.height,
         caption: document.getElementById("Form1-caption").textContent };
     });
-    assert.deepEqual(frame, { width: 615, height: 373,
-      caption: "  Madvik  v.3.0     The programmer Orlanek" });
+    const { width, height, caption } = definition.window;
+    assert.deepEqual(frame, { width, height, caption });
     await page.context().close();
   });
 

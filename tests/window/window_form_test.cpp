@@ -10,10 +10,12 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QXmlStreamReader>
 #include <clocale>
 
 #include "application.h"
@@ -34,6 +36,7 @@ class FormTest : public WindowTest {
 
   void componentsHaveTheirKindParentAndPlace_data();
   void componentsHaveTheirKindParentAndPlace();
+  void everyControlOfTheWindowIsInTheDefinitionsTable();
   void resultLinesAreFoundByTheirRole_data();
   void resultLinesAreFoundByTheirRole();
   void fieldsAreFoundByTheirRole_data();
@@ -96,48 +99,50 @@ QString FocusedName() {
 
 }  // namespace
 
-// The controls as the window definition places them, read from it as the page's twin test reads
-// it, so that the table is not written twice.
+// The controls as the window definition places them, as its one reader (tools/ui_definition.py)
+// hands them to the build and to the page's twin test, so that the table is not written twice.
+// This test holds that reading against the window uic builds from the same definition.
+namespace {
+
+QJsonArray DefinedControls() {
+  QFile definition(QStringLiteral(MADVIK_WINDOW_DEFINITION_JSON));
+  if (!definition.open(QIODevice::ReadOnly)) qFatal("%s", qPrintable(definition.fileName()));
+  return QJsonDocument::fromJson(definition.readAll()).object().value("controls").toArray();
+}
+
+}  // namespace
+
 void FormTest::componentsHaveTheirKindParentAndPlace_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("parent");
   QTest::addColumn<QRect>("place");  // an empty size: sized to its text
-  QFile definition(QStringLiteral(MADVIK_WINDOW_DEFINITION));
-  QVERIFY2(definition.open(QIODevice::ReadOnly), qPrintable(definition.fileName()));
-  QXmlStreamReader ui(&definition);
-  QStringList widgets;  // the open widget elements, innermost last
-  QStringList kinds;
-  int controls = 0;
-  while (!ui.atEnd()) {
-    ui.readNext();
-    if (ui.isStartElement() && ui.name() == u"widget") {
-      widgets.append(ui.attributes().value("name").toString());
-      kinds.append(ui.attributes().value("class").toString());
-    } else if (ui.isEndElement() && ui.name() == u"widget") {
-      widgets.removeLast();
-      kinds.removeLast();
-    } else if (ui.isStartElement() && ui.name() == u"property" &&
-               ui.attributes().value("name") == u"geometry" && widgets.size() >= 2 &&
-               widgets.contains("Canvas") && widgets.last() != "Canvas") {
-      ui.readNextStartElement();  // rect
-      QRect place;
-      while (ui.readNextStartElement()) {
-        const int value = ui.readElementText().toInt();
-        if (ui.name() == u"x") place.moveLeft(value);
-        if (ui.name() == u"y") place.moveTop(value);
-        if (ui.name() == u"width") place.setWidth(value);
-        if (ui.name() == u"height") place.setHeight(value);
-      }
-      // A label measures its text; the size the designer left it at is not kept.
-      if (kinds.last() == "QLabel") place.setSize(QSize(0, 0));
-      QTest::newRow(qPrintable(widgets.last()))
-          << kinds.last() << widgets.at(widgets.size() - 2) << place;
-      ++controls;
-    }
+  for (const QJsonValue& entry : DefinedControls()) {
+    const QJsonObject control = entry.toObject();
+    const QString kind = control.value("class").toString();
+    QRect place(control.value("x").toInt(), control.value("y").toInt(),
+                control.value("width").toInt(), control.value("height").toInt());
+    // A label measures its text; the size the designer left it at is not kept.
+    if (kind == "QLabel") place.setSize(QSize(0, 0));
+    QTest::newRow(qPrintable(control.value("name").toString()))
+        << kind << control.value("parent").toString() << place;
   }
-  QVERIFY2(!ui.hasError(), qPrintable(ui.errorString()));
-  // With the menu bar and its seven items these are the window's 48 components.
-  QCOMPARE(controls, 40);
+}
+
+// Not one control of the window is missing from what the reader hands the tests, nor one more.
+void FormTest::everyControlOfTheWindowIsInTheDefinitionsTable() {
+  QStringList in_window;
+  const auto* canvas = form_->findChild<QWidget*>("Canvas");
+  QVERIFY(canvas != nullptr);
+  for (const QWidget* control : canvas->findChildren<QWidget*>()) {
+    if (!control->objectName().isEmpty()) in_window.append(control->objectName());
+  }
+  QStringList defined;
+  for (const QJsonValue& entry : DefinedControls()) {
+    defined.append(entry.toObject().value("name").toString());
+  }
+  in_window.sort();
+  defined.sort();
+  QCOMPARE(defined, in_window);
 }
 
 // The window finds its lines and fields by the roles the definition gives them; these are the
