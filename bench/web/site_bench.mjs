@@ -2,13 +2,20 @@
 // SPDX-License-Identifier: MIT
 
 // Measures the web edition in one run of headless Chromium and prints each figure beside its
-// budget: the whole site gzipped (150 KB), the wait from navigation until the page answers a Go
-// (100 ms), one Go (1 ms), and the error box of a megabyte pasted into a field (50 ms).
+// budget, as a share of it: the whole site gzipped (150 KB), the wait from navigation until the
+// page accepts a Go (100 ms), the first Go answered on a first visit (90 ms) and on a repeat
+// visit, with the site kept by its service worker (50 ms), one Go (1 ms), and the error box of a
+// megabyte pasted into a field (50 ms).
 //
-//   MADVIK_SITE_DIR=build/web/web/site node bench/web/site_bench.mjs [VISITS] [GOES]
+//   MADVIK_SITE_DIR=build/web/web/site node bench/web/site_bench.mjs [VISITS] [GOES] [SITE...]
 //
-// bench/web/run builds the site and runs this. Each visit is a first one, in a fresh browser
-// context; a Go is timed over many in a row, since the page's clock is coarse.
+// bench/web/run builds the site and runs this. Each first visit is made in a fresh browser
+// context, with nothing kept; once the service worker of that visit has taken the page over,
+// the page is closed and the site visited again in the same context, as a user comes back to it.
+// A Go is timed over many in a row, since the page's clock is coarse. Further site folders given
+// after GOES (say, a copy of the site built before a change) are measured in the same run, their
+// visits taking turns with those of MADVIK_SITE_DIR, so that a before and an after meet the same
+// load of the machine; each figure is then printed once per site.
 
 import { readFile, readdir } from "node:fs/promises";
 import path from "node:path";
@@ -20,6 +27,7 @@ import { CHROMIUM_ARGS, RESULT_LINES, findChromium, goTheMomentThePageIsReady, s
 
 const visits = Number(process.argv[2] ?? 20);
 const goes = Number(process.argv[3] ?? 2000);
+const otherSites = process.argv.slice(4);
 
 async function gzippedSiteBytes(folder) {
   let total = 0;
@@ -48,19 +56,36 @@ function median(values) {
 // When the page was ready for a Go, and when a Go pressed at that very moment had written its
 // lines (which includes any set-up the page left for later, such as reading the browser's number
 // format).
-async function timeToReady(browser, url) {
-  const context = await browser.newContext({ locale: "de-DE" });
-  await context.addInitScript(goTheMomentThePageIsReady, RESULT_LINES);
-  const page = await context.newPage();
+async function timeToFirstGo(page, url, when) {
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName("first-go-answered").length > 0);
   const times = await page.evaluate(() => ({
     ready: performance.getEntriesByName("madvik-ready")[0].startTime,
     answered: performance.getEntriesByName("first-go-answered")[0].startTime,
   }));
-  await checkEverydayLines(page, "the first Go");
-  await context.close();
+  await checkEverydayLines(page, when);
   return times;
+}
+
+// A first visit, then a repeat visit once the first one's service worker holds the page, which
+// it does once it has kept every file of the site.
+async function timeFirstAndRepeatVisit(browser, url) {
+  const context = await browser.newContext({ locale: "de-DE" });
+  await context.addInitScript(goTheMomentThePageIsReady, RESULT_LINES);
+  try {
+    const first = await context.newPage();
+    const cold = await timeToFirstGo(first, url, "the first Go of a first visit");
+    await first.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await first.close();
+    const again = await context.newPage();
+    const warm = await timeToFirstGo(again, url, "the first Go of a repeat visit");
+    if (!await again.evaluate(() => navigator.serviceWorker.controller !== null)) {
+      throw new Error("the repeat visit did not come from the service worker");
+    }
+    return { cold, warm };
+  } finally {
+    await context.close();
+  }
 }
 
 async function timePerGo(browser, url) {
@@ -110,26 +135,36 @@ async function timeLongPasteBox(browser, url) {
 }
 
 const report = (what, value, unit, budget) =>
-  console.log(`${what.padEnd(44)} ${value.toFixed(3).padStart(10)} ${unit.padEnd(3)}` +
+  console.log(`${what.padEnd(61)} ${value.toFixed(3).padStart(10)} ${unit.padEnd(3)}` +
     ` ${(value / budget).toFixed(3)} of the budget of ${budget} ${unit}`);
 
-const site = await serveSite(siteFolder());
+const folders = [siteFolder(), ...otherSites.map((folder) => path.resolve(folder))];
+const sites = await Promise.all(folders.map((folder) => serveSite(folder)));
 const browser = await chromium.launch({ executablePath: await findChromium(), headless: true,
   args: CHROMIUM_ARGS });
 try {
-  console.log(`Chromium ${browser.version()}, ${visits} first visits, ${goes} Go presses`);
-  report("whole site, gzipped", (await gzippedSiteBytes(siteFolder())) / 1000, "KB", 150);
-  const visitTimes = [];
-  for (let visit = 0; visit < visits; ++visit) visitTimes.push(await timeToReady(browser, site.url));
-  const ready = visitTimes.map((times) => times.ready);
-  const answered = visitTimes.map((times) => times.answered);
-  report("navigation until a Go is accepted, median", median(ready), "ms", 100);
-  report("navigation until a Go is accepted, slowest", Math.max(...ready), "ms", 100);
-  report("navigation until a first Go is answered, median", median(answered), "ms", 100);
-  report("one Go (both calculations, twelve lines)", await timePerGo(browser, site.url), "ms", 1);
-  report("a pasted megabyte's error box, median", await timeLongPasteBox(browser, site.url), "ms",
-    50);
+  console.log(`Chromium ${browser.version()}, ${visits} first and repeat visits, ${goes} Go presses`);
+  const visitTimes = sites.map(() => []);
+  for (let visit = 0; visit < visits; ++visit) {
+    for (const [which, site] of sites.entries()) {
+      visitTimes[which].push(await timeFirstAndRepeatVisit(browser, site.url));
+    }
+  }
+  for (const [which, site] of sites.entries()) {
+    if (sites.length > 1) console.log(`\n${folders[which]}`);
+    report("whole site, gzipped", (await gzippedSiteBytes(folders[which])) / 1000, "KB", 150);
+    const ready = visitTimes[which].map((times) => times.cold.ready);
+    report("navigation until a Go is accepted, median", median(ready), "ms", 100);
+    report("navigation until a Go is accepted, slowest", Math.max(...ready), "ms", 100);
+    report("first visit: navigation until a first Go is answered, median",
+      median(visitTimes[which].map((times) => times.cold.answered)), "ms", 90);
+    report("repeat visit: navigation until a first Go is answered, median",
+      median(visitTimes[which].map((times) => times.warm.answered)), "ms", 50);
+    report("one Go (both calculations, twelve lines)", await timePerGo(browser, site.url), "ms", 1);
+    report("a pasted megabyte's error box, median", await timeLongPasteBox(browser, site.url),
+      "ms", 50);
+  }
 } finally {
   await browser.close();
-  await site.close();
+  await Promise.all(sites.map((site) => site.close()));
 }
