@@ -255,12 +255,4 @@ std::string ApplicationTitleFromPath(std::string_view path, bool backslash_separ
   return title;
 }
 
-std::string ApplicationTitleFromPath(std::string_view path) {
-#ifdef _WIN32
-  return ApplicationTitleFromPath(path, true);
-#else
-  return ApplicationTitleFromPath(path, false);
-#endif
-}
-
 }  // namespace madvik

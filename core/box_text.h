@@ -43,7 +43,4 @@ std::string ShortenedBoxText(std::string_view box_text);
 // first blocks; other characters stay as they are.
 std::string ApplicationTitleFromPath(std::string_view path, bool backslash_separates);
 
-// As above with the folder separators of the platform the program is built for.
-std::string ApplicationTitleFromPath(std::string_view path);
-
 }  // namespace madvik

@@ -118,7 +118,8 @@ void FollowHighContrast(QMessageBox& box) {
 }  // namespace
 
 QString ApplicationTitleFromPath(const QString& executable_path) {
-  return QString::fromStdString(madvik::ApplicationTitleFromPath(executable_path.toStdString()));
+  return QString::fromStdString(madvik::ApplicationTitleFromPath(executable_path.toStdString(),
+                                                                 /*backslash_separates=*/false));
 }
 
 void InitializeApplication() {

@@ -13,9 +13,9 @@ class QFont;
 
 namespace madvik::window {
 
-// The title shown on error boxes, from the executable's path: the file name without its folder,
-// cut at its first period, every character after the first in lower case.
-//   "C:\\Tools\\CALC.EXE" (on Windows) -> "Calc"      "/opt/my.calc.exe" -> "my"
+// The title shown on error boxes, from the executable's path (madvik::ApplicationTitleFromPath,
+// with the slash alone separating folders): the text crosses to the core and back as UTF-8.
+//   "/usr/bin/CALC.EXE" -> "Calc"      "/opt/my.calc.exe" -> "my"
 QString ApplicationTitleFromPath(const QString& executable_path);
 
 // Sets the application title from the running executable and the program's icon.

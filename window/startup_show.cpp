@@ -10,10 +10,6 @@
 
 #include "form_layout.h"
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace madvik::window {
 namespace {
 
@@ -23,18 +19,10 @@ std::optional<StartupShow>& ShowOverride() {
 }
 
 StartupShow PlatformStartupShow() {
-#ifdef Q_OS_WIN
-  STARTUPINFOW info{};
-  info.cb = sizeof(info);
-  GetStartupInfoW(&info);
-  return madvik::StartupShowFromCommand((info.dwFlags & STARTF_USESHOWWINDOW) != 0,
-                                        info.wShowWindow);
-#else
   if (QCoreApplication::arguments().contains(QStringLiteral("-iconic"))) {
     return StartupShow::kMinimized;
   }
   return StartupShow::kNormal;
-#endif
 }
 
 // The designed size is that of the outer frame, cut to a screen too small for it; Qt sizes the
@@ -44,9 +32,10 @@ StartupShow PlatformStartupShow() {
 void PlaceOuterFrame(QWidget& window, const QRect& designed_frame) {
   const QScreen* screen = QGuiApplication::screenAt(designed_frame.topLeft());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  const QRect place = screen != nullptr
-                          ? FramePlaceOnScreen(designed_frame, screen->availableGeometry())
-                          : designed_frame;
+  const QRect place =
+      screen != nullptr ? ToQRect(madvik::FramePlaceOnScreen(
+                              ToFormRect(designed_frame), ToFormRect(screen->availableGeometry())))
+                        : designed_frame;
   const QWindow* native = window.windowHandle();
   const QMargins frame = native != nullptr ? native->frameMargins() : QMargins();
   window.resize(place.width() - frame.left() - frame.right(),
@@ -55,11 +44,6 @@ void PlaceOuterFrame(QWidget& window, const QRect& designed_frame) {
 }
 
 }  // namespace
-
-QRect FramePlaceOnScreen(const QRect& designed_frame, const QRect& available_area) {
-  return ToQRect(
-      madvik::FramePlaceOnScreen(ToFormRect(designed_frame), ToFormRect(available_area)));
-}
 
 StartupShow RequestedStartupShow() {
   return ShowOverride().value_or(PlatformStartupShow());

@@ -7,10 +7,9 @@
 // available area of a screen too small for it (the window then scrolls), and maximised or
 // minimised when whoever started the program asked for that.
 //
-// On Windows the request is the show command of the process start-up information (a shortcut
-// set to "Maximized" or "Minimized"). Elsewhere the nearest convention is the X toolkit's
-// -iconic argument, which asks for a start minimised; there is no common way to ask for a
-// maximised start there.
+// The request is the X toolkit's -iconic argument, which asks for a start minimised; there is no
+// common way to ask for a maximised start on the desktops the window runs on. (The Win32 window
+// reads the show command of its process start-up information, windows/start.h.)
 
 #include <QRect>
 #include <optional>
@@ -21,16 +20,10 @@ class QWidget;
 
 namespace madvik::window {
 
-using StartupShow = madvik::StartupShow;
-
 StartupShow RequestedStartupShow();
 
 // Puts another request in place of the platform's until called with nullopt (tests).
 void OverrideStartupShow(std::optional<StartupShow> show);
-
-// Where the outer frame opens and how large it is on a screen too small for it
-// (madvik::FramePlaceOnScreen).
-QRect FramePlaceOnScreen(const QRect& designed_frame, const QRect& available_area);
 
 // Shows the window with its outer frame at designed_frame (moved onto a screen too small for
 // it, and no larger than its available area), then applies the start-up request.

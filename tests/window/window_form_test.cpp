@@ -293,15 +293,15 @@ void FormTest::editFieldsHaveNoLengthLimit() {
 }
 
 void FormTest::startupShowRequestIsHonoured_data() {
-  QTest::addColumn<StartupShow>("request");
+  QTest::addColumn<madvik::StartupShow>("request");
   QTest::addColumn<Qt::WindowState>("state");
-  QTest::newRow("normal") << StartupShow::kNormal << Qt::WindowNoState;
-  QTest::newRow("maximised") << StartupShow::kMaximized << Qt::WindowMaximized;
-  QTest::newRow("minimised") << StartupShow::kMinimized << Qt::WindowMinimized;
+  QTest::newRow("normal") << madvik::StartupShow::kNormal << Qt::WindowNoState;
+  QTest::newRow("maximised") << madvik::StartupShow::kMaximized << Qt::WindowMaximized;
+  QTest::newRow("minimised") << madvik::StartupShow::kMinimized << Qt::WindowMinimized;
 }
 
 void FormTest::startupShowRequestIsHonoured() {
-  QFETCH(StartupShow, request);
+  QFETCH(madvik::StartupShow, request);
   QFETCH(Qt::WindowState, state);
   form_.reset();
   OverrideStartupShow(request);

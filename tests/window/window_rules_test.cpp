@@ -178,7 +178,9 @@ void RulesTest::frameIsMovedOntoASmallScreen_data() {
 void RulesTest::frameIsMovedOntoASmallScreen() {
   QFETCH(QRect, available);
   QFETCH(QRect, frame);
-  QCOMPARE(FramePlaceOnScreen(TForm1::DesignedFrame(), available), frame);
+  QCOMPARE(ToQRect(madvik::FramePlaceOnScreen(ToFormRect(TForm1::DesignedFrame()),
+                                              ToFormRect(available))),
+           frame);
 }
 
 void RulesTest::applicationTitleFromExecutablePath_data() {
