@@ -86,15 +86,16 @@ bool AltHeld(const QKeyEvent& event) {
   return event.modifiers().testFlag(Qt::AltModifier);
 }
 
+bool IsEnter(const QKeyEvent& event) {
+  return IsEnterKey(event.key());
+}
+
 bool IsPlainEnter(const QKeyEvent& event) {
   return IsEnterKey(event.key()) && (event.modifiers() & kCommandModifiers) == 0;
 }
 
-QString TypedCharacters(const QKeyEvent& event) {
-  if (!IsEnterKey(event.key())) return event.text();
-  if (event.modifiers().testFlag(Qt::AltModifier)) return QString();
-  if (event.modifiers().testFlag(Qt::ControlModifier)) return QStringLiteral("\n");
-  return QStringLiteral("\r");
+bool IsShiftEnter(const QKeyEvent& event) {
+  return IsEnterKey(event.key()) && (event.modifiers() & kCommandModifiers) == Qt::ShiftModifier;
 }
 
 QWidget* ArrowKeyTarget(QWidget* from, bool forward) {

@@ -26,12 +26,14 @@ bool ArrowMovesForward(const QKeyEvent& event);
 // Alt held: the key belongs to the menu and moves no focus.
 bool AltHeld(const QKeyEvent& event);
 
+// Enter or Return, whatever is held with it.
+bool IsEnter(const QKeyEvent& event);
+
 // Enter or Return with neither Shift, Ctrl nor Alt held.
 bool IsPlainEnter(const QKeyEvent& event);
 
-// The characters a key press types into the focused control, as its key handler sees them:
-// Enter types a carriage return, with Ctrl a line feed, with Alt nothing.
-QString TypedCharacters(const QKeyEvent& event);
+// Enter or Return with Shift alone held.
+bool IsShiftEnter(const QKeyEvent& event);
 
 // The next (or previous) control in tab order among those with the same parent, wrapping round
 // and regardless of tab stops; labels and pictures are not controls. nullptr when alone.

@@ -12,12 +12,11 @@
 
 #include "accessibility.h"
 #include "application.h"
+#include "commands.h"
 #include "form_layout.h"
-#include "go.h"
 #include "high_contrast.h"
 #include "keyboard.h"
 #include "madvik_build_settings.h"
-#include "presets.h"
 #include "regional_settings.h"
 #include "visible_focus.h"
 #include "window_font.h"
@@ -75,9 +74,40 @@ void WriteLine(QLabel* label, const std::string& line) {
   madvik::window::FitLabelToText(label);
 }
 
+// The address of each link, by its command role, as the build sets them.
+QString LinkAddress(std::string_view role) {
+  if (role == madvik::CommandRoleOf(madvik::Command::kMail)) {
+    return QStringLiteral(MADVIK_MAIL_LINK);
+  }
+  if (role == madvik::CommandRoleOf(madvik::Command::kHomePage)) {
+    return QStringLiteral(MADVIK_HOME_PAGE);
+  }
+  return QStringLiteral(MADVIK_UPDATE_PAGE);
+}
+
 void OpenInShell(const QString& address) {
   // Whether a mail program or browser took it is not our concern; failures are ignored.
   QDesktopServices::openUrl(QUrl(address));
+}
+
+// The role a control carries in the window definition, or "".
+std::string RoleOf(const QObject* control, const char* kind) {
+  return control->property(kind).toString().toStdString();
+}
+
+// Every control and menu item the definition gives a role of the kind.
+QList<QObject*> WithRole(const QObject* window, const char* kind) {
+  QList<QObject*> found;
+  for (QObject* control : window->findChildren<QObject*>()) {
+    if (control->property(kind).isValid()) found.append(control);
+  }
+  return found;
+}
+
+madvik::ButtonKey ButtonKeyOf(const QKeyEvent& key) {
+  if (madvik::window::IsPlainEnter(key)) return madvik::ButtonKey::kEnter;
+  if (madvik::window::IsShiftEnter(key)) return madvik::ButtonKey::kShiftEnter;
+  return madvik::ButtonKey::kOther;
 }
 
 // The roles of the typed fields in the window definition, in the order TForm1 keeps them.
@@ -146,6 +176,19 @@ void TForm1::FindRoles() {
       DefinitionLacks("has no field of the role " + QString::fromUtf8(kFieldRoles[i]));
     }
   }
+  for (const char* kind : {"command", "option"}) {
+    for (const QObject* control : WithRole(this, kind)) {
+      if (!ActionOf(control)) {
+        DefinitionLacks("gives " + control->objectName() + " a " + kind + " role the core lacks");
+      }
+    }
+  }
+}
+
+std::optional<madvik::FormAction> TForm1::ActionOf(const QObject* control) {
+  if (const auto command = madvik::CommandOfRole(RoleOf(control, "command"))) return *command;
+  if (const auto option = madvik::OptionOfRole(RoleOf(control, "option"))) return *option;
+  return std::nullopt;
 }
 
 QLineEdit* TForm1::FieldWithRole(std::string_view role) const {
@@ -197,39 +240,34 @@ void TForm1::ApplyMenuDirection() {
 }
 
 template <typename Sender, typename Signal>
-void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
+void TForm1::Bind(Sender* sender, Signal signal) {
   connect(sender, signal, this,
-          [this, handler] { RunEventHandler([this, handler] { (this->*handler)(); }); });
+          [this, sender] { RunEventHandler([this, sender] { Route(sender); }); });
 }
 
-void TForm1::BindOption(QRadioButton* option, void (TForm1::*handler)()) {
+void TForm1::BindOption(QRadioButton* option) {
   madvik::window::UpdateTabStopOfGroup(option);
   // Checking one option unchecks another: the group's tab stop moves, only the new one writes.
-  connect(option, &QAbstractButton::toggled, this, [this, option, handler](bool checked) {
+  connect(option, &QAbstractButton::toggled, this, [this, option](bool checked) {
     madvik::window::UpdateTabStopOfGroup(option);
-    if (checked) RunEventHandler([this, handler] { (this->*handler)(); });
+    if (checked) RunEventHandler([this, option] { Route(option); });
   });
 }
 
+// Each control the definition gives a role is connected by what it is, not by its name.
 void TForm1::ConnectHandlers() {
-  Bind(Button1, &QAbstractButton::clicked, &TForm1::Button1Click);
-  Bind(Button2, &QAbstractButton::clicked, &TForm1::Button2Click);
-  Bind(Button3, &QAbstractButton::clicked, &TForm1::Button3Click);
-  Bind(N2, &QAction::triggered, &TForm1::N2Click);
-  Bind(N3, &QAction::triggered, &TForm1::N3Click);
-  Bind(N4, &QAction::triggered, &TForm1::N4Click);
-  Bind(N6, &QAction::triggered, &TForm1::N6Click);
-  Bind(N7, &QAction::triggered, &TForm1::N7Click);
-  Bind(Image1, &ClickableImage::clicked, &TForm1::Image1Click);
-  BindOption(RadioButton1, &TForm1::RadioButton1Click);
-  BindOption(RadioButton2, &TForm1::RadioButton2Click);
-  BindOption(RadioButton3, &TForm1::RadioButton3Click);
-  BindOption(RadioButton4, &TForm1::RadioButton4Click);
-  BindOption(RadioButton5, &TForm1::RadioButton5Click);
-  BindOption(RadioButton6, &TForm1::RadioButton6Click);
-  BindOption(RadioButton7, &TForm1::RadioButton7Click);
-  BindOption(RadioButton8, &TForm1::RadioButton8Click);
-  BindOption(RadioButton9, &TForm1::RadioButton9Click);
+  for (QObject* control : WithRole(this, "command")) {
+    if (auto* const action = qobject_cast<QAction*>(control)) {
+      Bind(action, &QAction::triggered);
+    } else if (auto* const image = qobject_cast<ClickableImage*>(control)) {
+      Bind(image, &ClickableImage::clicked);
+    } else if (auto* const button = qobject_cast<QAbstractButton*>(control)) {
+      Bind(button, &QAbstractButton::clicked);
+    }
+  }
+  for (QObject* control : WithRole(this, "option")) {
+    if (auto* const option = qobject_cast<QRadioButton*>(control)) BindOption(option);
+  }
 }
 
 // After the layout is scaled: the narrow fields grow to the width of the others as scaled.
@@ -265,13 +303,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
   auto* const button = qobject_cast<QPushButton*>(widget);
   if (button == nullptr) return false;
-  if (madvik::window::IsPlainEnter(key)) {
-    button->click();
+  if (madvik::window::IsEnter(key)) {
+    // Enter with or without Shift, Ctrl or Alt does what the core says for that button, and
+    // never reaches the button itself.
+    RunKey(button, ButtonKeyOf(key));
     return true;
   }
-  if (button == Button1) RunGoKeyPress(button, madvik::window::TypedCharacters(key));
   // Space and the rest go on to the button as usual.
   return false;
+}
+
+void TForm1::RunKey(const QPushButton* button, madvik::ButtonKey key) {
+  const auto action = ActionOf(button);
+  if (!action || !std::holds_alternative<madvik::Command>(*action)) return;
+  if (const auto command = madvik::CommandOfKey(std::get<madvik::Command>(*action), key)) {
+    RunEventHandler([this, command] { Run(*command); });
+  }
 }
 
 void TForm1::MoveFocusByArrow(QWidget* from, bool forward) {
@@ -282,17 +329,6 @@ void TForm1::MoveFocusByArrow(QWidget* from, bool forward) {
   if (auto* option = qobject_cast<QRadioButton*>(target);
       option != nullptr && !option->isChecked()) {
     option->click();
-  }
-}
-
-void TForm1::RunGoKeyPress(QObject* sender, const QString& characters) {
-  for (QChar character : characters) {
-    RunEventHandler([this, sender, character] {
-      QChar verdict = character;
-      Button1KeyPress(sender, verdict);
-      // Passed on or dropped, a character shows no effect on a push button, so the verdict is
-      // left unused; the key itself still reaches the button, which is how Space presses it.
-    });
   }
 }
 
@@ -310,114 +346,112 @@ void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
-madvik::GoTexts TForm1::FieldTexts() const {
-  return {TextOf(FieldWithRole("wrist")), TextOf(FieldWithRole("weight")),
-          TextOf(FieldWithRole("factor")), TextOf(FieldWithRole("coefficient")),
-          TextOf(FieldWithRole("offset"))};
+madvik::FieldTexts TForm1::FieldTexts() const {
+  madvik::FieldTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = TextOf(fields_[i]);
+  return texts;
 }
 
-void TForm1::ShowResult(const madvik::GoResult& result) {
+void TForm1::Route(const QObject* control) {
+  if (const auto action = ActionOf(control)) Run(*action);
+}
+
+void TForm1::Run(const madvik::FormAction& action) {
+  Apply(madvik::Perform(action, FieldTexts(), separator_));
+}
+
+void TForm1::Apply(const madvik::FormChange& change) {
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (change.fields[i]) fields_[i]->setText(QString::fromStdString(*change.fields[i]));
+  }
   const auto labels = ResultLabels();
   for (std::size_t i = 0; i < labels.size(); ++i) {
-    if (result.lines[i]) WriteLine(labels[i], *result.lines[i]);
+    if (change.lines[i]) WriteLine(labels[i], *change.lines[i]);
   }
   // After the box, if there is one: a screen reader speaks the box as it opens, and the lines
   // told first would break off there.
-  if (!result.box_text.empty()) {
-    madvik::window::ShowErrorBox(QString::fromStdString(result.box_text));
+  if (!change.box_text.empty()) {
+    madvik::window::ShowErrorBox(QString::fromStdString(change.box_text));
   }
-  madvik::window::AnnounceOutcome(this, QString::fromStdString(madvik::GoAnnouncement(result)));
+  if (change.announcement) {
+    madvik::window::AnnounceOutcome(this, QString::fromStdString(*change.announcement));
+  }
+  if (!change.link.empty()) OpenInShell(LinkAddress(change.link));
+  if (change.close) close();
 }
 
 void TForm1::Button1Click() {
-  ShowResult(madvik::Go(FieldTexts(), separator_));
+  Route(Button1);
 }
 
 void TForm1::Button2Click() {
-  FieldWithRole("weight")->clear();
-  FieldWithRole("wrist")->clear();
-  for (QLabel* line : ResultLabels()) WriteLine(line, std::string());
+  Route(Button2);
 }
 
 void TForm1::Button3Click() {
-  close();
+  Route(Button3);
 }
 
 void TForm1::N2Click() {
-  Button2Click();
+  Route(N2);
 }
 
 void TForm1::N3Click() {
-  Button1Click();
+  Route(N3);
 }
 
 void TForm1::N4Click() {
-  Button3Click();
+  Route(N4);
 }
 
-void TForm1::Button1KeyPress(QObject* /*sender*/, QChar& key) {
-  switch (madvik::GoButtonKeyVerdict(key.unicode(), TextOf(FieldWithRole("weight")))) {
-    case madvik::GoButtonKey::kRunProportions:
-      ShowResult(madvik::GoProportions(TextOf(FieldWithRole("wrist")), separator_));
-      return;
-    case madvik::GoButtonKey::kPassOn:
-      return;
-    case madvik::GoButtonKey::kDiscard:
-      key = QChar();
-      return;
-  }
-}
-
-// Each option writes its coefficient text into its field; Go reads it back from there.
-void TForm1::WriteCoefficient(madvik::Option option) {
-  FieldWithRole(madvik::FieldRole(madvik::CoefficientField(option)))
-      ->setText(QString::fromStdString(madvik::CoefficientText(option, separator_)));
+void TForm1::Button1KeyPress(madvik::ButtonKey key) {
+  RunKey(Button1, key);
 }
 
 void TForm1::RadioButton1Click() {
-  WriteCoefficient(madvik::Option::kSedentary);
+  Route(RadioButton1);
 }
 
 void TForm1::RadioButton2Click() {
-  WriteCoefficient(madvik::Option::kActive);
+  Route(RadioButton2);
 }
 
 void TForm1::RadioButton3Click() {
-  WriteCoefficient(madvik::Option::kSportsman);
+  Route(RadioButton3);
 }
 
 void TForm1::RadioButton4Click() {
-  WriteCoefficient(madvik::Option::kEasily);
+  Route(RadioButton4);
 }
 
 void TForm1::RadioButton5Click() {
-  WriteCoefficient(madvik::Option::kNormally);
+  Route(RadioButton5);
 }
 
 void TForm1::RadioButton6Click() {
-  WriteCoefficient(madvik::Option::kDifficultly);
+  Route(RadioButton6);
 }
 
 void TForm1::RadioButton7Click() {
-  WriteCoefficient(madvik::Option::kFastToDump);
+  Route(RadioButton7);
 }
 
 void TForm1::RadioButton8Click() {
-  WriteCoefficient(madvik::Option::kDump);
+  Route(RadioButton8);
 }
 
 void TForm1::RadioButton9Click() {
-  WriteCoefficient(madvik::Option::kType);
+  Route(RadioButton9);
 }
 
 void TForm1::N6Click() {
-  OpenInShell(QStringLiteral(MADVIK_MAIL_LINK));
+  Route(N6);
 }
 
 void TForm1::Image1Click() {
-  OpenInShell(QStringLiteral(MADVIK_HOME_PAGE));
+  Route(Image1);
 }
 
 void TForm1::N7Click() {
-  OpenInShell(QStringLiteral(MADVIK_UPDATE_PAGE));
+  Route(N7);
 }

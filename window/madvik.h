@@ -11,16 +11,23 @@
 //   Edit3  protein coefficient, Edit4 body-type factor, Edit5 goal offset: near-invisible fields
 //          that the three option groups fill and the energy calculation reads back
 //   Panel1 eight proportion lines      Panel2 four energy lines
+//
+// What a control does comes from its role in the window definition (`command` on the buttons,
+// the banner and the menu items, `option` on the options) and from the core's Perform
+// (commands.h); the window finds each control's role, hands it to the core and applies the
+// change it gets back. The handlers are kept under the names the program documents, each
+// routing its own component.
 
 #include <QMainWindow>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
+#include "commands.h"
 #include "decimal_separator.h"
 #include "designed_frame.h"
 #include "go.h"
-#include "presets.h"
 #include "ui_madvik.h"
 
 class TForm1 : public QMainWindow, public Ui::TForm1 {
@@ -47,6 +54,13 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   // The separator numbers are read and written with; the user's regional one.
   madvik::DecimalSeparator CurrentDecimalSeparator() const { return separator_; }
 
+  // What the control does, as its role in the window definition names it; nullopt for a control
+  // without one.
+  static std::optional<madvik::FormAction> ActionOf(const QObject* control);
+
+  // Runs what the control's role names and applies the change to the window.
+  void Route(const QObject* control);
+
   // Commands: Go, Clear and Exit, from the buttons and from the menu alike.
   void Button1Click();
   void Button2Click();
@@ -55,11 +69,11 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   void N3Click();
   void N4Click();
 
-  // Characters typed while the Go button has the focus. Its verdict, the character passed on or
-  // set to null, shows nowhere: a push button does nothing with a character either way.
-  void Button1KeyPress(QObject* sender, QChar& key);
+  // A key pressed while the Go button has the focus (commands.h's CommandOfKey).
+  void Button1KeyPress(madvik::ButtonKey key);
 
-  // Options: each writes its coefficient text when it becomes checked.
+  // Options: each writes its coefficient text when it becomes checked. Every option is routed by
+  // its role, these nine and any other the definition holds.
   void RadioButton1Click();
   void RadioButton2Click();
   void RadioButton3Click();
@@ -87,16 +101,17 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   void WatchKeys();
   // The focus scrolled into view, marked, and the narrow fields grown while focused.
   void ShowTheFocus();
-  // Every signal enters its handler through the application's error handler.
+  // Every signal enters the routing through the application's error handler.
   template <typename Sender, typename Signal>
-  void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
-  void BindOption(QRadioButton* option, void (TForm1::*handler)());
+  void Bind(Sender* sender, Signal signal);
+  void BindOption(QRadioButton* option);
   void MoveFocusByArrow(QWidget* from, bool forward);
-  void RunGoKeyPress(QObject* sender, const QString& characters);
-  void WriteCoefficient(madvik::Option option);
-  madvik::GoTexts FieldTexts() const;
-  // Writes the lines the run reached and shows its error box, if it has one.
-  void ShowResult(const madvik::GoResult& result);
+  void RunKey(const QPushButton* button, madvik::ButtonKey key);
+  void Run(const madvik::FormAction& action);
+  madvik::FieldTexts FieldTexts() const;
+  // Writes the fields and lines that change, shows the error box and tells a screen reader the
+  // outcome, then opens the link or closes the window.
+  void Apply(const madvik::FormChange& change);
 
   void FindRoles();
 

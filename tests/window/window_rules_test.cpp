@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The window's rules that can be checked without opening it: how controls scale with the text
-// height, which controls hand arrow keys on, which characters the Go button's key handler lets
-// pass, where the frame opens on a small screen, the application title and the error box's
-// text.
+// height, which controls hand arrow keys on, where the frame opens on a small screen, the
+// application title and the error box's text.
 
 #include <QApplication>
 #include <QFrame>
@@ -56,8 +55,6 @@ class RulesTest : public QObject {
   void controlsScaleByTextHeight();
   void arrowKeysAreHandedOnByButtonsOptionsAndPanels_data();
   void arrowKeysAreHandedOnByButtonsOptionsAndPanels();
-  void goKeyFilterTable_data();
-  void goKeyFilterTable();
   void frameIsMovedOntoASmallScreen_data();
   void frameIsMovedOntoASmallScreen();
   void applicationTitleFromExecutablePath_data();
@@ -133,33 +130,6 @@ void RulesTest::arrowKeysAreHandedOnByButtonsOptionsAndPanels() {
     QVERIFY2(other == control || other == control->parentWidget(),
              other->metaObject()->className());
   }
-}
-
-void RulesTest::goKeyFilterTable_data() {
-  QTest::addColumn<QChar>("typed");
-  QTest::addColumn<QString>("weight");
-  QTest::addColumn<bool>("passes");
-  QTest::newRow("backspace") << QChar(u'\b') << "80" << true;
-  QTest::newRow("digit 0") << QChar(u'0') << "80" << true;
-  QTest::newRow("digit 9") << QChar(u'9') << "80" << true;
-  QTest::newRow("comma, none in the weight") << QChar(u',') << "80" << true;
-  QTest::newRow("comma, one in the weight") << QChar(u',') << "72,5" << false;
-  QTest::newRow("period") << QChar(u'.') << "80" << false;
-  QTest::newRow("letter") << QChar(u'a') << "80" << false;
-  QTest::newRow("space") << QChar(u' ') << "80" << false;
-  QTest::newRow("line feed") << QChar(u'\n') << "80" << false;
-  QTest::newRow("arabic-indic digit") << QChar(u'\u0661') << "80" << false;
-}
-
-void RulesTest::goKeyFilterTable() {
-  QFETCH(QChar, typed);
-  QFETCH(QString, weight);
-  QFETCH(bool, passes);
-  form_->Edit1->setText(weight);
-  QChar key = typed;
-  form_->Button1KeyPress(form_->Button1, key);
-  QCOMPARE(key, passes ? typed : QChar());
-  QCOMPARE(ResultLines(*form_), EmptyResultLines());
 }
 
 void RulesTest::frameIsMovedOntoASmallScreen_data() {
