@@ -3,8 +3,6 @@
 
 #include "focus_marks.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <cwchar>
 
@@ -14,15 +12,15 @@
 namespace madvik::windows {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0x4D41524B;  // "MARK"
-constexpr wchar_t kWidthProperty[] = L"MadvikFocusMarkWidth";
-constexpr wchar_t kWatchProperty[] = L"MadvikFocusMarkWatch";
-
+// A marked control keeps its watch in its user data and runs its class's procedure after the
+// mark's: comctl32's subclass and window properties would each ask Wine's server on every
+// message the control gets, which made a good part of the window's start-up there.
 struct Watch {
   int width;
   bool field;
   FocusChanged on_change;
   void* context;
+  WNDPROC class_procedure;
 };
 
 bool IsField(HWND control) {
@@ -73,12 +71,17 @@ void RefreshMark(HWND control, const Watch& watch) {
   }
 }
 
-LRESULT CALLBACK MarkedControlProc(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
-                                   UINT_PTR, DWORD_PTR data) {
-  auto* watch = reinterpret_cast<Watch*>(data);
+Watch* WatchOf(HWND control);
+
+LRESULT CallClassProcedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
+  return CallWindowProcW(WatchOf(control)->class_procedure, control, message, wparam, lparam);
+}
+
+LRESULT CALLBACK MarkedControlProc(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
+  Watch* watch = WatchOf(control);
   switch (message) {
     case WM_NCCALCSIZE: {
-      const LRESULT result = DefSubclassProc(control, message, wparam, lparam);
+      const LRESULT result = CallClassProcedure(control, message, wparam, lparam);
       if (watch->field) {
         RECT& client = wparam != FALSE ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam)->rgrc[0]
                                        : *reinterpret_cast<RECT*>(lparam);
@@ -89,13 +92,13 @@ LRESULT CALLBACK MarkedControlProc(HWND control, UINT message, WPARAM wparam, LP
       return result;
     }
     case WM_NCPAINT: {
-      const LRESULT result = DefSubclassProc(control, message, wparam, lparam);
+      const LRESULT result = CallClassProcedure(control, message, wparam, lparam);
       if (watch->field) PaintFieldRing(control, *watch);
       return result;
     }
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
-      const LRESULT result = DefSubclassProc(control, message, wparam, lparam);
+      const LRESULT result = CallClassProcedure(control, message, wparam, lparam);
       RefreshMark(control, *watch);
       if (watch->on_change != nullptr) {
         watch->on_change(watch->context, control, message == WM_SETFOCUS);
@@ -109,20 +112,25 @@ LRESULT CALLBACK MarkedControlProc(HWND control, UINT message, WPARAM wparam, LP
     case WM_WINDOWPOSCHANGED:
       if (GetFocus() == control && !watch->field) RefreshRingOnParent(control, watch->width);
       break;
-    case WM_NCDESTROY:
-      RemovePropW(control, kWidthProperty);
-      RemovePropW(control, kWatchProperty);
-      RemoveWindowSubclass(control, MarkedControlProc, kSubclassId);
+    case WM_NCDESTROY: {
+      const LRESULT result =
+          CallWindowProcW(watch->class_procedure, control, message, wparam, lparam);
+      SetWindowLongPtrW(control, GWLP_USERDATA, 0);
       delete watch;
-      break;
+      return result;
+    }
     default:
       break;
   }
-  return DefSubclassProc(control, message, wparam, lparam);
+  return CallClassProcedure(control, message, wparam, lparam);
+}
+
+bool IsMarked(HWND control) {
+  return GetWindowLongPtrW(control, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(MarkedControlProc);
 }
 
 Watch* WatchOf(HWND control) {
-  return static_cast<Watch*>(GetPropW(control, kWatchProperty));
+  return reinterpret_cast<Watch*>(GetWindowLongPtrW(control, GWLP_USERDATA));
 }
 
 }  // namespace
@@ -148,10 +156,10 @@ void DrawRing(HDC dc, const RECT& rect, int width, COLORREF colour) {
 }
 
 void MarkFocus(HWND control, int width, FocusChanged on_change, void* context) {
-  auto* watch = new Watch{width, IsField(control), on_change, context};
-  SetPropW(control, kWidthProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(width)));
-  SetPropW(control, kWatchProperty, watch);
-  SetWindowSubclass(control, MarkedControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(watch));
+  auto* watch = new Watch{width, IsField(control), on_change, context, nullptr};
+  SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(watch));
+  watch->class_procedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MarkedControlProc)));
   if (watch->field) {
     SetWindowPos(control, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -159,10 +167,9 @@ void MarkFocus(HWND control, int width, FocusChanged on_change, void* context) {
 }
 
 void SetFocusMarkWidth(HWND control, int width) {
+  if (!IsMarked(control)) return;
   Watch* watch = WatchOf(control);
-  if (watch == nullptr) return;
   watch->width = width;
-  SetPropW(control, kWidthProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(width)));
   if (watch->field) {
     SetWindowPos(control, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -172,11 +179,11 @@ void SetFocusMarkWidth(HWND control, int width) {
 bool FocusRingOnSurface(HWND surface, RECT& ring, int& width) {
   HWND focus = GetFocus();
   if (focus == nullptr || GetParent(focus) != surface || IsField(focus)) return false;
-  const auto marked = reinterpret_cast<INT_PTR>(GetPropW(focus, kWidthProperty));
-  if (marked <= 0 || !IsWindowVisible(focus)) return false;
+  if (!IsMarked(focus) || !IsWindowVisible(focus)) return false;
+  const int marked = WatchOf(focus)->width;
   GetWindowRect(focus, &ring);
   MapWindowPoints(HWND_DESKTOP, surface, reinterpret_cast<POINT*>(&ring), 2);
-  width = static_cast<int>(marked);
+  width = marked;
   InflateRect(&ring, width, width);
   return true;
 }
