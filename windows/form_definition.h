@@ -27,6 +27,15 @@ struct Control {
   bool option_group;  // a panel whose options exclude each other
   int result_line;    // its place among the result lines, top to bottom from 0; else -1
   const char* field;  // "wrist", "weight", "factor", "coefficient", "offset" or ""
+  // What it does, as its role in the definition names it (commands.h, presets.h); "" for none.
+  const char* command;  // "go", "clear", "homePage" ...
+  const char* option;   // "sedentary", "active" ...
+};
+
+// An item of the main menu: its command id and the command role it runs.
+struct MenuCommand {
+  int id;
+  const char* command;
 };
 
 }  // namespace madvik::windows::form

@@ -7,15 +7,15 @@
 #include <oleacc.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <exception>
+#include <optional>
+#include <string_view>
+#include <variant>
 
 #include "banner.h"
 #include "error_box.h"
 #include "focus_marks.h"
 #include "madvik_build_settings.h"
-#include "presets.h"
 #include "regional.h"
 #include "screen_reader.h"
 #include "shell_link.h"
@@ -168,9 +168,24 @@ bool IsArrowKey(WPARAM key) {
   return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
 }
 
-// The option's number in the definition: RadioButton4 -> 4.
-int OptionNumber(int index) {
-  return std::atoi(Definition(index).name + std::strlen("RadioButton"));
+// What the control's role in the definition names; nullopt for a control without one.
+std::optional<madvik::FormAction> ActionOf(const form::Control& control) {
+  if (const auto command = madvik::CommandOfRole(control.command)) return *command;
+  if (const auto option = madvik::OptionOfRole(control.option)) return *option;
+  return std::nullopt;
+}
+
+// The address of each link, by its command role, as the build sets them.
+const wchar_t* LinkAddress(std::string_view role) {
+  if (role == madvik::CommandRoleOf(madvik::Command::kMail)) return L"" MADVIK_MAIL_LINK;
+  if (role == madvik::CommandRoleOf(madvik::Command::kHomePage)) return L"" MADVIK_HOME_PAGE;
+  return L"" MADVIK_UPDATE_PAGE;
+}
+
+// Enter as the core's key rule sees it: alone, with Shift alone, or with anything else held.
+madvik::ButtonKey EnterAsHeld() {
+  if (KeyHeld(VK_CONTROL) || KeyHeld(VK_MENU)) return madvik::ButtonKey::kOther;
+  return KeyHeld(VK_SHIFT) ? madvik::ButtonKey::kShiftEnter : madvik::ButtonKey::kEnter;
 }
 
 }  // namespace
@@ -626,13 +641,8 @@ bool TForm1::HandleWindowKeys(const MSG& message) {
   }
   const int index = ControlIndex(message.hwnd);
   const Kind kind = index >= 0 ? Definition(index).kind : Kind::kLabel;
-  if (message.message == WM_CHAR && index == form::Button1) {
-    wchar_t key = static_cast<wchar_t>(message.wParam);
-    // Passed on or dropped, a character shows no effect on a push button: only what the
-    // handler does counts, and the carriage return of Shift+Enter runs the proportions.
-    Button1KeyPress(key);
-    return true;
-  }
+  // A character typed on a push button runs nothing (commands.h's CommandOfKey).
+  if (message.message == WM_CHAR && kind == Kind::kButton) return true;
   if (message.message != WM_KEYDOWN) return false;
   const WPARAM key = message.wParam;
   if (key == VK_TAB && KeyHeld(VK_CONTROL)) return true;
@@ -642,14 +652,8 @@ bool TForm1::HandleWindowKeys(const MSG& message) {
     return true;
   }
   if (key == VK_RETURN) {
-    if (kind != Kind::kButton || index < 0) return true;  // no default button: Enter does nothing
-    if (!KeyHeld(VK_SHIFT) && !KeyHeld(VK_CONTROL)) {
-      SendMessageW(message.hwnd, BM_CLICK, 0, 0);
-      return true;
-    }
-    // Shift+Enter (and Ctrl+Enter) type a character the key handler sees, as on the platform
-    // the window was designed for.
-    TranslateMessage(&message);
+    // No default button: Enter elsewhere does nothing; on a push button, what the core says.
+    if (kind == Kind::kButton && index >= 0) RunKey(index, EnterAsHeld());
     return true;
   }
   return false;
@@ -691,7 +695,7 @@ void TForm1::CheckOption(int index) {
     }
   }
   UpdateOptionTabStops();
-  RunEventHandler(window_, [this, index] { RadioButtonClick(OptionNumber(index)); });
+  RunEventHandler(window_, [this, index] { RadioButtonClick(index); });
 }
 
 // Tab reaches a group at its checked option; a group with none checked at its first option.
@@ -733,116 +737,109 @@ void TForm1::WriteLine(int line, const std::string& text) {
   FitLabel(index);
 }
 
-void TForm1::ShowResult(const madvik::GoResult& result) {
-  for (std::size_t line = 0; line < result.lines.size(); ++line) {
-    if (result.lines[line]) WriteLine(static_cast<int>(line), *result.lines[line]);
+void TForm1::RouteControl(int index) {
+  if (const auto action = ActionOf(Definition(index))) Run(*action);
+}
+
+bool TForm1::RouteMenuItem(int id) {
+  for (const form::MenuCommand& item : form::kMenuCommands) {
+    if (item.id != id) continue;
+    if (const auto command = madvik::CommandOfRole(item.command)) Run(*command);
+    return true;
+  }
+  return false;
+}
+
+void TForm1::RunKey(int index, madvik::ButtonKey key) {
+  const auto action = ActionOf(Definition(index));
+  if (!action || !std::holds_alternative<madvik::Command>(*action)) return;
+  if (const auto command = madvik::CommandOfKey(std::get<madvik::Command>(*action), key)) {
+    RunEventHandler(window_, [this, command] { Run(*command); });
+  }
+}
+
+void TForm1::Run(const madvik::FormAction& action) {
+  madvik::FieldTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    texts[i] = FieldText(madvik::kGoFieldRoles[i].data());
+  }
+  Apply(madvik::Perform(action, texts, separator_));
+}
+
+void TForm1::Apply(const madvik::FormChange& change) {
+  for (std::size_t i = 0; i < change.fields.size(); ++i) {
+    if (!change.fields[i]) continue;
+    SetWindowTextW(Control(FieldIndex(madvik::kGoFieldRoles[i])),
+                   madvik::windows::WideFromUtf8(*change.fields[i]).c_str());
+  }
+  for (std::size_t line = 0; line < change.lines.size(); ++line) {
+    if (change.lines[line]) WriteLine(static_cast<int>(line), *change.lines[line]);
   }
   // Told before the error box opens, which screen readers speak on their own.
-  madvik::windows::AnnounceToScreenReaders(
-      {window_, live_control_, madvik::windows::WideFromUtf8(madvik::GoAnnouncement(result))});
-  if (!result.box_text.empty()) madvik::windows::ShowErrorBox(window_, result.box_text);
+  if (change.announcement) {
+    madvik::windows::AnnounceToScreenReaders(
+        {window_, live_control_, madvik::windows::WideFromUtf8(*change.announcement)});
+  }
+  if (!change.box_text.empty()) madvik::windows::ShowErrorBox(window_, change.box_text);
+  if (!change.link.empty()) madvik::windows::OpenInShell(LinkAddress(change.link));
+  if (change.close) PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
 void TForm1::Button1Click() {
-  ShowResult(madvik::Go({FieldText("wrist"), FieldText("weight"), FieldText("factor"),
-                         FieldText("coefficient"), FieldText("offset")},
-                        separator_));
+  RouteControl(form::Button1);
 }
 
 void TForm1::Button2Click() {
-  SetWindowTextW(Control(FieldIndex("weight")), L"");
-  SetWindowTextW(Control(FieldIndex("wrist")), L"");
-  for (std::size_t line = 0; line < line_controls_.size(); ++line) {
-    WriteLine(static_cast<int>(line), std::string());
-  }
+  RouteControl(form::Button2);
 }
 
 void TForm1::Button3Click() {
-  PostMessageW(window_, WM_CLOSE, 0, 0);
+  RouteControl(form::Button3);
 }
 
-void TForm1::Button1KeyPress(wchar_t& key) {
-  switch (madvik::GoButtonKeyVerdict(static_cast<char32_t>(key), FieldText("weight"))) {
-    case madvik::GoButtonKey::kRunProportions:
-      ShowResult(madvik::GoProportions(FieldText("wrist"), separator_));
-      return;
-    case madvik::GoButtonKey::kPassOn:
-      return;
-    case madvik::GoButtonKey::kDiscard:
-      key = L'\0';
-      return;
-  }
+void TForm1::Button1KeyPress(madvik::ButtonKey key) {
+  RunKey(form::Button1, key);
 }
 
 void TForm1::N2Click() {
-  Button2Click();
+  RouteMenuItem(form::N2);
 }
 
 void TForm1::N3Click() {
-  Button1Click();
+  RouteMenuItem(form::N3);
 }
 
 void TForm1::N4Click() {
-  Button3Click();
+  RouteMenuItem(form::N4);
 }
 
 void TForm1::N6Click() {
-  madvik::windows::OpenInShell(L"" MADVIK_MAIL_LINK);
+  RouteMenuItem(form::N6);
 }
 
 void TForm1::Image1Click() {
-  madvik::windows::OpenInShell(L"" MADVIK_HOME_PAGE);
+  RouteControl(form::Image1);
 }
 
 void TForm1::N7Click() {
-  madvik::windows::OpenInShell(L"" MADVIK_UPDATE_PAGE);
+  RouteMenuItem(form::N7);
 }
 
-// Each option writes its coefficient text into its field; Go reads it back from there.
-void TForm1::RadioButtonClick(int number) {
-  const auto option = static_cast<madvik::Option>(number);
-  const int field = FieldIndex(madvik::FieldRole(madvik::CoefficientField(option)));
-  SetWindowTextW(
-      Control(field),
-      madvik::windows::WideFromUtf8(madvik::CoefficientText(option, separator_)).c_str());
+void TForm1::RadioButtonClick(int index) {
+  RouteControl(index);
 }
 
 void TForm1::OnCommand(int id, int code) {
   // The commands of the menu, then the controls' clicks; IDOK and IDCANCEL, which the dialog
   // keys send for Enter and Escape, mean nothing here: the window has no default button.
-  switch (id) {
-    case form::N2:
-      return N2Click();
-    case form::N3:
-      return N3Click();
-    case form::N4:
-      return N4Click();
-    case form::N6:
-      return N6Click();
-    case form::N7:
-      return N7Click();
-    default:
-      break;
-  }
+  if (RouteMenuItem(id)) return;
   int index = -1;
   for (int i = 0; i < form::kControlCount; ++i) {
     if (Definition(i).id == id) index = i;
   }
   if (index < 0) return;
   if (code == BN_CLICKED && Definition(index).kind == Kind::kOption) return CheckOption(index);
-  if (code != BN_CLICKED && code != STN_CLICKED) return;
-  switch (index) {
-    case form::Button1:
-      return Button1Click();
-    case form::Button2:
-      return Button2Click();
-    case form::Button3:
-      return Button3Click();
-    case form::Image1:
-      return Image1Click();
-    default:
-      return;
-  }
+  if (code == BN_CLICKED || code == STN_CLICKED) RouteControl(index);
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

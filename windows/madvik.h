@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands.h"
 #include "decimal_separator.h"
 #include "form_rules.h"
 #include "go.h"
@@ -61,18 +62,19 @@ class TForm1 {
   // The menu bar reads right to left only where the user's language does.
   void ApplyMenuDirection(bool right_to_left);
 
-  // Handlers, named after their component and event as in the window definition.
+  // Handlers, named after their component and event as in the window definition. Each runs
+  // what its component's role names (commands.h), as every click, menu command and key does.
   void Button1Click();
   void Button2Click();
   void Button3Click();
-  void Button1KeyPress(wchar_t& key);
+  void Button1KeyPress(madvik::ButtonKey key);
   void N2Click();
   void N3Click();
   void N4Click();
   void N6Click();
   void N7Click();
   void Image1Click();
-  void RadioButtonClick(int number);  // RadioButton1Click .. RadioButton9Click
+  void RadioButtonClick(int index);  // any option, by its index into kControls
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -102,8 +104,15 @@ class TForm1 {
   int FieldIndex(std::string_view role) const;
   std::string FieldText(const char* role) const;
   void WriteLine(int line, const std::string& text);
-  void ShowResult(const madvik::GoResult& result);
-  void WriteCoefficient(int option_number);
+  // What the control at index or the menu item with the command id does; false where no menu
+  // item has the id.
+  void RouteControl(int index);
+  bool RouteMenuItem(int id);
+  void RunKey(int index, madvik::ButtonKey key);
+  void Run(const madvik::FormAction& action);
+  // Writes the fields and lines that change, tells a screen reader the outcome and shows the
+  // error box, then opens the link or closes the window.
+  void Apply(const madvik::FormChange& change);
 
   HINSTANCE instance_;
   HWND window_ = nullptr;

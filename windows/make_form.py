@@ -99,6 +99,8 @@ class Form:
             "group": ui_def.bool_prop(widget, "optionGroup"),
             "line": -1 if line is None else line,
             "field": ui_def.text_prop(widget, "field"),
+            "command": ui_def.command_role(widget),
+            "option": ui_def.option_role(widget),
         })
         index = len(self.rows) - 1
         for child in widget.findall("widget"):
@@ -119,24 +121,26 @@ class Form:
         bar = window.find("widget[@class='QMenuBar']")
         actions = {a.get("name"): a for a in window.iter("action")}
         menus = {m.get("name"): m for m in bar.findall("widget[@class='QMenu']")}
-        items = []  # (name, caption, depth, kind, checked)
+        items = []  # (name, caption, depth, kind, checked, command role)
         for entry in bar.findall("addaction"):
             name = entry.get("name")
             if name in menus:
-                items.append((name, ui_def.text_prop(menus[name], "title"), 0, "popup", False))
+                items.append((name, ui_def.text_prop(menus[name], "title"), 0, "popup", False,
+                              ""))
                 for sub in menus[name].findall("addaction"):
                     action = actions[sub.get("name")]
                     items.append((sub.get("name"), ui_def.text_prop(action, "text"), 1, "item",
-                                  ui_def.bool_prop(action, "checked")))
+                                  ui_def.bool_prop(action, "checked"),
+                                  ui_def.command_role(action)))
             else:
                 action = actions[name]
                 items.append((name, ui_def.text_prop(action, "text"), 0, "item",
-                              ui_def.bool_prop(action, "checked")))
+                              ui_def.bool_prop(action, "checked"), ui_def.command_role(action)))
         return items
 
     def menu_ids(self):
         ids = {}
-        for index, (name, _, _, kind, _) in enumerate(self.menu()):
+        for index, (name, _, _, kind, _, _) in enumerate(self.menu()):
             if kind == "item":
                 ids[name] = FIRST_MENU_ID + index
         return ids
@@ -176,7 +180,8 @@ class Form:
                 f"{row['parent']}, {{{left}, {top}, {width}, {height}}}, "
                 f"{cpp_wide(row['caption'])}, {str(row['bold']).lower()}, "
                 f"{cpp_wide(row['accessible'])}, {cpp_wide(row['description'])}, "
-                f"{str(row['group']).lower()}, {row['line']}, {cpp_narrow(row['field'])}}},")
+                f"{str(row['group']).lower()}, {row['line']}, {cpp_narrow(row['field'])}, "
+                f"{cpp_narrow(row['command'])}, {cpp_narrow(row['option'])}}},")
         line_count = sum(1 for row in self.rows if row["line"] >= 0)
         out += ["};", "", f"inline constexpr int kControlCount = {len(self.rows)};",
                 "// The result lines the definition places; the window holds as many as Go makes.",
@@ -187,6 +192,13 @@ class Form:
         out += ["", "// The commands of the main menu."]
         for name, command in self.menu_ids().items():
             out.append(f"inline constexpr int {name} = {command};")
+        out += ["", "// The command role of each item of the main menu, by its command id.",
+                "inline constexpr MenuCommand kMenuCommands[] = {"]
+        ids = self.menu_ids()
+        for name, _, _, kind, _, role in self.menu():
+            if kind == "item":
+                out.append(f"    {{{ids[name]}, {cpp_narrow(role)}}},")
+        out.append("};")
         out += ["", "// The definition's tab order, by index into kControls.",
                 "inline constexpr int kTabOrder[] = {"]
         by_tab = sorted((row["tab"], index) for index, row in enumerate(self.rows)
@@ -211,7 +223,7 @@ class Form:
         ids = self.menu_ids()
         items = self.menu()
         open_popup = False
-        for name, caption, depth, kind, checked in items:
+        for name, caption, depth, kind, checked, _ in items:
             if depth == 0 and open_popup:
                 out.append("  END")
                 open_popup = False

@@ -23,12 +23,14 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "commands.h"
 #include "error_box.h"
 #include "form_rules.h"
 #include "madvik.h"
@@ -1040,22 +1042,196 @@ TEST_F(WindowTest, EnterOnGoRunsBothCalculationsShiftEnterTheProportionsAlone) {
   EXPECT_EQ(Text(At(IndexOfLine(8))), "Your norm of calories per day 3022 calories");
 }
 
-TEST_F(WindowTest, TheGoKeyHandlerLetsOnlyDigitsBackspaceAndOneCommaPass) {
-  struct Row {
-    wchar_t typed;
-    const char* weight;
-    bool passes;
-  };
-  const Row rows[] = {{L'7', "", true},     {L'\b', "", true}, {L',', "80", true},
-                      {L',', "8,0", false}, {L'a', "", false}, {L'.', "", false}};
-  for (const Row& row : rows) {
-    SetText(Field("weight"), row.weight);
-    wchar_t key = row.typed;
-    form_->Button1KeyPress(key);
-    EXPECT_EQ(key, row.passes ? row.typed : L'\0') << static_cast<int>(row.typed);
+// What the fields hold before a control is worked: a full run, with coefficients no option
+// writes, so that an option's text shows wherever it lands.
+const madvik::FieldTexts kTextsBefore = {"17", "80", "15", "2", "100"};
+
+// A control or menu item with a role in the window definition, as the generated form lists it.
+struct Worked {
+  std::string tag;
+  int index;    // into kControls; -1 for a menu item
+  int menu_id;  // the menu item's command; -1 for a control
+};
+
+std::vector<Worked> EveryControlWithARole() {
+  std::vector<Worked> rows;
+  for (int i = 0; i < form::kControlCount; ++i) {
+    const form::Control& control = form::kControls[i];
+    const std::string role = std::string(control.command) + control.option;
+    if (!role.empty()) rows.push_back({std::string(control.name) + "_" + role, i, -1});
   }
-  EXPECT_EQ(ShownLines(), Lines{});
+  for (const form::MenuCommand& item : form::kMenuCommands) {
+    rows.push_back({"Menu" + std::to_string(item.id) + "_" + item.command, -1, item.id});
+  }
+  return rows;
 }
+
+std::optional<madvik::FormAction> ActionOfRole(std::string_view role) {
+  if (const auto command = madvik::CommandOfRole(role)) return *command;
+  if (const auto option = madvik::OptionOfRole(role)) return *option;
+  return std::nullopt;
+}
+
+// Runs the action in a window prepared with kTextsBefore and lines of its own, and compares what
+// it shows, the box it opened, the links it followed and whether it closed with what the core
+// says `expected_action` does.
+class RoutingCheck : public WindowTest {
+ protected:
+  void CheckAgainstTheCore(const std::function<void()>& action,
+                           const std::optional<madvik::FormAction>& expected_action) {
+    const madvik::FormChange expected =
+        expected_action
+            ? madvik::Perform(*expected_action, kTextsBefore, form_->CurrentDecimalSeparator())
+            : madvik::FormChange{};
+    for (std::size_t i = 0; i < madvik::kFieldCount; ++i) {
+      SetText(Field(madvik::kGoFieldRoles[i]), kTextsBefore[i]);
+    }
+    for (int line = 0; line < static_cast<int>(madvik::kResultLineCount); ++line) {
+      SetText(At(IndexOfLine(line)), "line " + std::to_string(line) + " before");
+    }
+    std::vector<std::string> followed;
+    madvik::windows::ReplaceShellOpener([&](const madvik::windows::ShellRequest& request) {
+      followed.push_back(Utf8FromWide(request.address));
+    });
+    if (expected.box_text.empty()) {
+      action();
+    } else {
+      EXPECT_EQ(Utf8FromWide(ExpectBox(action).text), expected.box_text);
+    }
+    EXPECT_EQ(followed, expected.link.empty() ? std::vector<std::string>{}
+                                              : std::vector<std::string>{AddressOf(expected.link)});
+    EXPECT_EQ(quit_posted_, expected.close);
+    if (quit_posted_) return;
+    for (std::size_t i = 0; i < madvik::kFieldCount; ++i) {
+      EXPECT_EQ(Text(Field(madvik::kGoFieldRoles[i])),
+                expected.fields[i] ? *expected.fields[i] : kTextsBefore[i])
+          << madvik::kGoFieldRoles[i];
+    }
+    for (std::size_t line = 0; line < madvik::kResultLineCount; ++line) {
+      EXPECT_EQ(
+          Text(At(IndexOfLine(static_cast<int>(line)))),
+          expected.lines[line] ? *expected.lines[line] : "line " + std::to_string(line) + " before")
+          << "line " << line;
+    }
+  }
+
+  // Where each link leads, as the build sets its addresses.
+  static std::string AddressOf(std::string_view link) {
+    if (link == "mail") return MADVIK_MAIL_LINK;
+    if (link == "homePage") return MADVIK_HOME_PAGE;
+    if (link == "updatePage") return MADVIK_UPDATE_PAGE;
+    return "";
+  }
+};
+
+// Every control and menu item with a role, worked as a user works it, does what the core says
+// that role does. The rows are the generated form's: a control given a role in the definition is
+// tested here without a line of this file changing.
+class RoleTest : public RoutingCheck, public testing::WithParamInterface<Worked> {};
+
+TEST_P(RoleTest, DoesWhatTheCoreSaysItsRoleDoes) {
+  const Worked& worked = GetParam();
+  std::string role;
+  if (worked.index >= 0) {
+    role =
+        std::string(form::kControls[worked.index].command) + form::kControls[worked.index].option;
+  } else {
+    for (const form::MenuCommand& item : form::kMenuCommands) {
+      if (item.id == worked.menu_id) role = item.command;
+    }
+  }
+  const auto action = ActionOfRole(role);
+  ASSERT_TRUE(action.has_value()) << "a role the core does not know: " << role;
+  CheckAgainstTheCore(
+      [&] {
+        if (worked.menu_id >= 0) {
+          Command(worked.menu_id);
+        } else if (form::kControls[worked.index].kind == form::Kind::kPicture) {
+          SendMessageW(At(worked.index), WM_LBUTTONUP, 0, 0);
+          Pump();
+        } else {
+          Click(worked.index);
+        }
+      },
+      action);
+}
+
+INSTANTIATE_TEST_SUITE_P(Definition, RoleTest, testing::ValuesIn(EveryControlWithARole()),
+                         [](const testing::TestParamInfo<Worked>& row) { return row.param.tag; });
+
+// Every command the core has is carried by a control or a menu item, every option by one control.
+TEST(RoleTable, EveryCommandHasAControlAndEveryOptionOne) {
+  std::vector<std::string> roles;
+  for (const Worked& worked : EveryControlWithARole()) {
+    roles.push_back(worked.tag.substr(worked.tag.find('_') + 1));
+  }
+  for (const madvik::CommandRole& row : madvik::kCommandRoles) {
+    EXPECT_NE(std::find(roles.begin(), roles.end(), row.role), roles.end()) << row.role;
+  }
+  for (const madvik::Preset& row : madvik::kPresets) {
+    EXPECT_EQ(std::count(roles.begin(), roles.end(), row.role), 1) << row.role;
+  }
+}
+
+// A key on a push button, as the keyboard delivers it.
+struct ButtonKeyRow {
+  const char* tag;
+  WPARAM key;  // a key pressed and released, or 0 for the character typed
+  bool shift;
+  bool ctrl;
+  wchar_t typed;
+  madvik::ButtonKey seen;
+};
+
+const ButtonKeyRow kButtonKeys[] = {
+    {"Enter", VK_RETURN, false, false, 0, madvik::ButtonKey::kEnter},
+    {"ShiftEnter", VK_RETURN, true, false, 0, madvik::ButtonKey::kShiftEnter},
+    {"CtrlEnter", VK_RETURN, false, true, 0, madvik::ButtonKey::kOther},
+    {"CtrlShiftEnter", VK_RETURN, true, true, 0, madvik::ButtonKey::kOther},
+    // What Shift+Enter typed where the window let it through: no longer a way to Go.
+    {"TypedCarriageReturn", 0, false, false, L'\r', madvik::ButtonKey::kOther},
+    {"TypedDigit", 0, false, false, L'7', madvik::ButtonKey::kOther},
+    {"TypedComma", 0, false, false, L',', madvik::ButtonKey::kOther},
+};
+
+class ButtonKeyTest : public RoutingCheck,
+                      public testing::WithParamInterface<std::tuple<int, ButtonKeyRow>> {};
+
+TEST_P(ButtonKeyTest, RunsWhatTheCoreSaysForThatKeyOnThatButton) {
+  const auto& [index, row] = GetParam();
+  const auto command = madvik::CommandOfRole(form::kControls[index].command);
+  ASSERT_TRUE(command.has_value());
+  std::optional<madvik::FormAction> runs;
+  if (const auto run = madvik::CommandOfKey(*command, row.seen)) runs = *run;
+  SetFocus(At(index));
+  CheckAgainstTheCore(
+      [&] {
+        if (row.key != 0) {
+          Key(row.key, row.shift, row.ctrl);
+        } else {
+          Type(std::string(1, static_cast<char>(row.typed)));
+        }
+      },
+      runs);
+}
+
+std::vector<int> PushButtonsWithACommand() {
+  std::vector<int> buttons;
+  for (int i = 0; i < form::kControlCount; ++i) {
+    if (form::kControls[i].kind == form::Kind::kButton && *form::kControls[i].command != '\0') {
+      buttons.push_back(i);
+    }
+  }
+  return buttons;
+}
+
+INSTANTIATE_TEST_SUITE_P(Definition, ButtonKeyTest,
+                         testing::Combine(testing::ValuesIn(PushButtonsWithACommand()),
+                                          testing::ValuesIn(kButtonKeys)),
+                         [](const testing::TestParamInfo<std::tuple<int, ButtonKeyRow>>& row) {
+                           return std::string(form::kControls[std::get<0>(row.param)].name) + "_" +
+                                  std::get<1>(row.param).tag;
+                         });
 
 TEST_F(WindowTest, AKeyboardAloneGetsTheTwelveLinesFromAFreshWindow) {
   // The everyday row that chooses the first option of every group, in a period region.
