@@ -11,6 +11,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { caseTable } from "./cases.mjs";
+import { PROPORTION_LINE_COUNT } from "./core_facts.mjs";
 import { RESULT_LINES, choose, closeErrorBox, typeInto, useSite } from "./page_support.mjs";
 
 const { before: BEFORE, rows: FAILURES } = caseTable("failures.json");
@@ -23,7 +24,8 @@ const EVERYDAY_RUN = { fields: { wrist: BEFORE.wrist, weight: BEFORE.weight },
 const failedRun = (tag) => ({ fields: failure(tag).fields, options: [],
   lines: written(failure(tag).lines), boxText: failure(tag).boxText });
 // Shift+Enter on Go works out the proportions alone: the eight lines of the wrist.
-const PROPORTIONS_RUN = { ...EVERYDAY_RUN, key: "Shift+Enter", lines: BEFORE.lines.slice(0, 8) };
+const PROPORTIONS_RUN = { ...EVERYDAY_RUN, key: "Shift+Enter",
+  lines: BEFORE.lines.slice(0, PROPORTION_LINE_COUNT) };
 // Clear empties the lines, and leaves nothing told of them to be found.
 const CLEAR = { button: "Button2", fields: {}, options: [], lines: [] };
 

@@ -8,27 +8,29 @@
 
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { EVERYDAY, WRIST_17 } from "./expected_lines.mjs";
+import { everyLine, OVERFLOW_BOX_TEXT, PROPORTION_LINE_COUNT, RESULT_LINE_COUNT,
+  refusedBoxText } from "./core_facts.mjs";
+import { EVERYDAY, reachedLines } from "./expected_lines.mjs";
 import { useSite } from "./page_support.mjs";
 
 const COMMA = ",".codePointAt(0);
-const EMPTY_REFUSED = "'\u2068\u2069' is not a valid floating point value.";
+const EMPTY_REFUSED = refusedBoxText("");
 
 // Fields in the order wrist, weight, factor, coefficient, offset.
 const ROWS = [
   { tag: "everyday", call: "go", fields: ["17", "80", "17", "1,2", "-497"], lines: EVERYDAY,
     boxText: "" },
   { tag: "refused wrist stops before the energy", call: "go",
-    fields: ["17.5", "80", "17", "1,2", "-497"], lines: Array(12).fill(null),
-    boxText: "'\u206817.5\u2069' is not a valid floating point value." },
+    fields: ["17.5", "80", "17", "1,2", "-497"], lines: everyLine(null),
+    boxText: refusedBoxText("17.5") },
   { tag: "no way of life chosen", call: "go", fields: ["17", "80", "17", "", ""],
-    lines: [...EVERYDAY.slice(0, 9), null, null, null], boxText: EMPTY_REFUSED },
+    lines: reachedLines(EVERYDAY, PROPORTION_LINE_COUNT + 1), boxText: EMPTY_REFUSED },
   { tag: "goal calories overflow", call: "go", fields: ["17", "80", "17", "1,2", "1E400"],
-    lines: [...EVERYDAY.slice(0, 11), null], boxText: "Floating point overflow." },
+    lines: reachedLines(EVERYDAY, RESULT_LINE_COUNT - 1), boxText: OVERFLOW_BOX_TEXT },
   { tag: "proportions alone", call: "goProportions", fields: ["17"],
-    lines: [...WRIST_17, null, null, null, null], boxText: "" },
+    lines: reachedLines(EVERYDAY, PROPORTION_LINE_COUNT), boxText: "" },
   { tag: "proportions of an empty wrist", call: "goProportions", fields: [""],
-    lines: Array(12).fill(null), boxText: EMPTY_REFUSED },
+    lines: everyLine(null), boxText: EMPTY_REFUSED },
 ];
 
 // The decimal part of a browser's number format and the separator the core makes of it.

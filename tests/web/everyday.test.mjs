@@ -7,6 +7,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { caseTable } from "./cases.mjs";
+import { PROPORTION_LINE_COUNT } from "./core_facts.mjs";
 import { EVERYDAY, energyLines } from "./expected_lines.mjs";
 import { LOCALE_SEPARATORS, RESULT_LINES, choose, closeErrorBox, fieldValues, resultLines,
   typeInto, useSite, withSeparator } from "./page_support.mjs";
@@ -102,7 +103,7 @@ describe("everyday use", () => {
     await page.click("#Button1");
     assert.equal(await closeErrorBox(page), null);
     assert.deepEqual((await resultLines(page)).slice(0, 1), ["At a wrist 17,5 cm."]);
-    assert.deepEqual((await resultLines(page)).slice(8),
+    assert.deepEqual((await resultLines(page)).slice(PROPORTION_LINE_COUNT),
       energyLines("2400", "102", "408", "2714"));
     await page.context().close();
   });

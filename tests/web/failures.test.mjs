@@ -8,11 +8,9 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { caseTable } from "./cases.mjs";
+import { everyLine, refusedBoxText } from "./core_facts.mjs";
 import { EVERYDAY } from "./expected_lines.mjs";
 import { choose, closeErrorBox, resultLines, typeInto, useSite } from "./page_support.mjs";
-
-// The typed text is quoted between U+2068 FIRST STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE.
-const notANumber = (text) => `'\u2068${text}\u2069' is not a valid floating point value.`;
 
 // The failure rows the desktop window's tests run, from the shared table: fields by role, the
 // box text, and the lines after it, null where a line keeps its text from the run before.
@@ -92,8 +90,8 @@ describe("failures", () => {
         });
         assert.deepEqual(fit, { inside: true, okShown: true });
         const box = await closeErrorBox(page);
-        assert.equal(box.text, notANumber(shortened(held)));
-        assert.deepEqual(await resultLines(page), Array(12).fill(""));
+        assert.equal(box.text, refusedBoxText(shortened(held)));
+        assert.deepEqual(await resultLines(page), everyLine(""));
         await page.context().close();
       });
   }
@@ -116,7 +114,7 @@ describe("failures", () => {
     });
     assert.deepEqual(afterRounds, { open: true, focused: "ErrorBox-OK" });
     const box = await closeErrorBox(page);
-    assert.equal(box.text, notANumber(""));
+    assert.equal(box.text, refusedBoxText(""));
     assert.equal(await page.evaluate(() => document.getElementById("ErrorBox").open), false);
     assert.equal(await page.evaluate(() => document.activeElement.id), "Button1");
     await page.context().close();

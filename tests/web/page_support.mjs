@@ -7,7 +7,8 @@
 import { after, before } from "node:test";
 import { caseTable } from "./cases.mjs";
 import { engineName, launchEngine } from "./engine.mjs";
-import { RESULT_LINES, serveSite } from "./site_server.mjs";
+import { serveSite } from "./site_server.mjs";
+import { RESULT_LINES } from "./window_definition.mjs";
 
 export { RESULT_LINES };
 

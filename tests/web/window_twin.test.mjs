@@ -6,18 +6,16 @@
 // descriptions of the desktop window, and no caption or line wider than its box.
 
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
 import { describe, it } from "node:test";
 import { isDeepStrictEqual } from "node:util";
 import { caseTable } from "./cases.mjs";
+import { RESULT_LINE_COUNT } from "./core_facts.mjs";
 import { choose, resultLines, typeInto, useSite } from "./page_support.mjs";
+import { DEFINITION as definition, RESULT_LINES } from "./window_definition.mjs";
 
-// The window definition as its one reader (tools/ui_definition.py) hands it to the tests: the
-// frame, and every control with its geometry and text. The page writer reads the definition
-// through the same reader, so the Qt window's tests hold that reading against the window uic
-// builds; here the page is held against it.
-const definition = JSON.parse(readFileSync(process.env.MADVIK_WINDOW_DEFINITION_JSON, "utf8"));
-
+// The frame and every control of the window definition with its geometry and text. The page
+// writer reads the definition through the same reader, so the Qt window's tests hold that
+// reading against the window uic builds; here the page is held against it.
 function windowDefinitionControls() {
   return definition.controls.map(({ class: kind, name, x, y, width, height, text }) =>
     ({ kind, name, x, y, width, height, text }));
@@ -74,6 +72,10 @@ async function domAccessibleOf(page, ids) {
 describe("the page is the window's twin", () => {
   const site = useSite();
   const controls = windowDefinitionControls();
+
+  it("the definition names one line for each line the core writes", () => {
+    assert.equal(RESULT_LINES.length, RESULT_LINE_COUNT);
+  });
 
   it("holds every control of the definition and no other", async () => {
     const page = await site.open();
