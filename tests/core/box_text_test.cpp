@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "errors.h"
+#include "go.h"
 #include "table_rows.h"
 
 namespace madvik {
@@ -51,7 +53,7 @@ std::string Repeated(std::string_view piece, std::size_t times) {
 
 // The box text of a refused field, as the core words it.
 std::string Refused(const std::string& typed) {
-  return "'\u2068" + typed + "\u2069' is not a valid floating point value.";
+  return ErrorBoxText(EConvertError(typed));
 }
 
 const std::string kEllipsis = "\u2026";

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "errors.h"
+#include "go.h"
 #include "table_rows.h"
 
 namespace madvik {
@@ -22,7 +24,7 @@ namespace {
 using test_support::PrintTo;
 using test_support::WithSeparator;
 
-const std::string kEmptyRefused = "'\xE2\x81\xA8\xE2\x81\xA9' is not a valid floating point value.";
+const std::string kEmptyRefused = ErrorBoxText(EConvertError(""));
 const std::optional<std::string> kKept;
 const std::optional<std::string> kEmptied = std::string();
 
@@ -149,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
          kNoField,
          0,
          {},
-         "'\xE2\x81\xA8"
-         "17#5#\xE2\x81\xA9' is not a valid floating point value.",
+         ErrorBoxText(EConvertError("17#5#")),
          0,
          "",
          false},

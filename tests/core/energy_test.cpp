@@ -100,8 +100,10 @@ TEST_P(EnergyFailureTest, StopsWithTheLinesBeforeTheFailure) {
   if (c.overflow) {
     EXPECT_EQ(EOverflow().Message(), result.error->Message());
   } else {
-    EXPECT_TRUE(result.error->Message().ends_with("' is not a valid floating point value"))
-        << result.error->Message();
+    // Whatever text was refused, the sentence after it is the one of a refused text.
+    const std::string refused_nothing = EConvertError("").Message();
+    const std::string after_the_text = refused_nothing.substr(refused_nothing.find("\xE2\x81\xA9"));
+    EXPECT_TRUE(result.error->Message().ends_with(after_the_text)) << result.error->Message();
   }
   EXPECT_EQ(c.lines_written, LinesMade(result));
 }

@@ -27,7 +27,10 @@ using test_support::kLineFrames;
 using test_support::PrintTo;
 using test_support::WithSeparator;
 
-const std::string kEmptyRefused = "'\xE2\x81\xA8\xE2\x81\xA9' is not a valid floating point value.";
+// The boxes' texts as the error types word them (the wording's own tests are number_text_test's
+// and extended_test's); this file's own table below checks the rule from error to box text.
+const std::string kEmptyRefused = ErrorBoxText(EConvertError(""));
+const std::string kOverflowed = ErrorBoxText(EOverflow());
 
 // The proportion lines of a wrist of 17 and the energy lines of 80 kg, Active, Normally, Dump.
 std::array<std::string, kResultLineCount> EverydayLines(DecimalSeparator separator) {
@@ -76,17 +79,18 @@ TEST_P(GoTest, WritesTheLinesItReachedAndSaysWhyItStopped) {
 INSTANTIATE_TEST_SUITE_P(
     Table, GoTest,
     test_support::EverySeparator(std::vector<GoCase>{
-        {"Everyday", {"17", "80", "17", "1#2", "-497"}, 12, ""},
+        {"Everyday", {"17", "80", "17", "1#2", "-497"}, kResultLineCount, ""},
         // A refused wrist ends the command before the energy calculation starts.
         {"EmptyWrist", {"", "80", "17", "1#2", "-497"}, 0, kEmptyRefused},
-        {"WristOverflows", {"1E400", "80", "17", "1#2", "-497"}, 0, "Floating point overflow."},
-        {"NoBodyTypeChosen", {"17", "80", "", "", ""}, 8, kEmptyRefused},
-        {"NoWayOfLifeChosen", {"17", "80", "17", "", ""}, 9, kEmptyRefused},
-        {"NoGoalChosen", {"17", "80", "17", "1#2", ""}, 11, kEmptyRefused},
+        {"WristOverflows", {"1E400", "80", "17", "1#2", "-497"}, 0, kOverflowed},
+        // The energy lines come one by one: the daily norm, protein, its calories, the goal.
+        {"NoBodyTypeChosen", {"17", "80", "", "", ""}, kProportionLineCount, kEmptyRefused},
+        {"NoWayOfLifeChosen", {"17", "80", "17", "", ""}, kProportionLineCount + 1, kEmptyRefused},
+        {"NoGoalChosen", {"17", "80", "17", "1#2", ""}, kResultLineCount - 1, kEmptyRefused},
         {"GoalCaloriesOverflow",
          {"17", "80", "17", "1#2", "1E400"},
-         11,
-         "Floating point overflow."},
+         kResultLineCount - 1,
+         kOverflowed},
     }),
     test_support::RowName());
 
@@ -106,10 +110,7 @@ TEST(GoProportions, WritesTheEightProportionLinesOnly) {
 TEST(GoProportions, ARefusedWristWritesNothing) {
   const GoResult result = GoProportions("17.5", DecimalSeparator::Comma());
   for (const auto& line : result.lines) EXPECT_EQ(std::nullopt, line);
-  EXPECT_EQ(
-      "'\xE2\x81\xA8"
-      "17.5\xE2\x81\xA9' is not a valid floating point value.",
-      result.box_text);
+  EXPECT_EQ(ErrorBoxText(EConvertError("17.5")), result.box_text);
 }
 
 // Every error, the program's own and the C++ library's, by the one rule.
@@ -134,13 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ErrorBoxTextTest,
     ::testing::Values(
         BoxTextCase{"ConvertError", [] { throw EConvertError("abc"); },
-                    "'\xE2\x81\xA8"
-                    "abc\xE2\x81\xA9' is not a valid floating point value."},
-        BoxTextCase{"Overflow", [] { throw EOverflow(); }, "Floating point overflow."},
+                    EConvertError("abc").Message() + "."},
+        BoxTextCase{"Overflow", [] { throw EOverflow(); }, EOverflow().Message() + "."},
         // what() would stop at the NUL and lose the rest of the message.
         BoxTextCase{"QuotedNulKeptWhole", [] { throw EConvertError(std::string("1\0002", 3)); },
-                    "'\xE2\x81\xA8" + std::string("1\0002", 3) +
-                        "\xE2\x81\xA9' is not a valid floating point value."},
+                    EConvertError(std::string("1\0002", 3)).Message() + "."},
         BoxTextCase{"LibraryError", [] { throw std::length_error("string too long"); },
                     "string too long."},
         BoxTextCase{"LibraryErrorEndingInPeriod", [] { throw std::runtime_error("Stopped."); },

@@ -201,7 +201,7 @@ void CommandsTest::megabyteInAFieldGivesABoxThatFitsTheScreen() {
   const auto boxes = CloseBoxesDuring([this] { Go(); }, Qt::Key(close_key));
   QCOMPARE(boxes.size(), 1);
   QVERIFY(boxes[0].text.startsWith(QStringLiteral("'\u20681xxx")));
-  QVERIFY(boxes[0].text.endsWith(QStringLiteral("x9\u2069' is not a valid floating point value.")));
+  QVERIFY(boxes[0].text.endsWith("x9" + NotANumberBoxTextEnding()));
   QVERIFY(boxes[0].text.size() < 200);
   const QRect screen = form_->screen()->availableGeometry();
   QVERIFY2(screen.contains(boxes[0].frame), qPrintable(QString("box %1,%2 %3x%4")

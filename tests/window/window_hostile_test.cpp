@@ -48,8 +48,7 @@ bool ShowsMessage(const QString& shown, const QString& message) {
   const QString start = shown.left(ellipsis);
   const QString end = shown.mid(ellipsis + 1);
   return !start.isEmpty() && message.startsWith(start) && message.endsWith(end) &&
-         end.endsWith(QStringLiteral("\u2069' is not a valid floating point value.")) &&
-         start.size() + end.size() < message.size();
+         end.endsWith(NotANumberBoxTextEnding()) && start.size() + end.size() < message.size();
 }
 
 }  // namespace

@@ -21,8 +21,14 @@ using namespace madvik::window::testing;
 namespace {
 
 // The words that read the same in either order of the sentence, so that they can be found on the
-// drawn line by their own picture.
-const QString kEnglishWords = QStringLiteral("is not a valid floating point value");
+// drawn line by their own picture: the core's sentence after the quoted text, without the
+// closing quote and period.
+QString EnglishWords() {
+  QString words = NotANumberBoxTextEnding();
+  words = words.mid(words.indexOf(u'\'') + 1).trimmed();
+  if (words.endsWith(u'.')) words.chop(1);
+  return words;
+}
 
 // A pixel is ink where it stands this far (in grey levels) from the label's background.
 constexpr int kInkDistance = 96;
@@ -149,7 +155,7 @@ void MessageDirectionTest::englishWordsRunLeftToRight() {
       shown = box->text();
       line = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
       line.setDevicePixelRatio(1);
-      words = DrawnAlone(kEnglishWords, *label);
+      words = DrawnAlone(EnglishWords(), *label);
       box_font = label->font();
     }
     QTest::keyClick(box, Qt::Key_Return);

@@ -269,9 +269,7 @@ void RulesTest::shortenedMessagesKeepOneEllipsis() {
   QVERIFY2(message.startsWith(fitted.left(ellipsis)), qPrintable(fitted));
   QVERIFY2(message.endsWith(fitted.mid(ellipsis + 1)), qPrintable(fitted));
   QVERIFY2(fitted.startsWith(QStringLiteral("'\u2068") + typed.left(1)), qPrintable(fitted));
-  QVERIFY2(fitted.endsWith(typed.right(1) +
-                           QStringLiteral("\u2069' is not a valid floating point value.")),
-           qPrintable(fitted));
+  QVERIFY2(fitted.endsWith(typed.right(1) + NotANumberBoxTextEnding()), qPrintable(fitted));
 }
 
 QTEST_MAIN(RulesTest)

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "errors.h"
+#include "go.h"
 #include "regional_settings.h"
 #include "start.h"
 #include "startup_show.h"
@@ -77,8 +79,12 @@ QStringList StringsOf(const QJsonValue& array) {
 }
 
 QString NotANumberBoxText(const QString& text) {
-  return QStringLiteral("'\u2068") + text +
-         QStringLiteral("\u2069' is not a valid floating point value.");
+  return QString::fromStdString(madvik::ErrorBoxText(madvik::EConvertError(text.toStdString())));
+}
+
+QString NotANumberBoxTextEnding() {
+  const QString box_text = NotANumberBoxText("");
+  return box_text.mid(box_text.indexOf(QChar(0x2069)));
 }
 
 QStringList TabStopsFromGo() {

@@ -68,9 +68,13 @@ QJsonObject CaseTable(const QString& file_name);
 // The strings of a JSON array; a null entry becomes a null QString.
 QStringList StringsOf(const QJsonValue& array);
 
-// The box text for a field text that is not a number: the text quoted between U+2068 FIRST
-// STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE, the closing period added.
+// The box text for a field text that is not a number, as the core words it: the text quoted
+// between U+2068 FIRST STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE, the closing period
+// added.
 QString NotANumberBoxText(const QString& text);
+
+// What follows the typed text in that box text: the closing isolate, and the sentence.
+QString NotANumberBoxTextEnding();
 
 // The tab stops of a fresh window in the order Tab reaches them from the Go button, which has
 // the focus at the start: each option group by its first option, Go itself last.
