@@ -63,21 +63,6 @@ std::string GoAnnouncement(const GoResult& result) {
   return announcement;
 }
 
-GoButtonKey GoButtonKeyVerdict(char32_t key, std::string_view weight_text) {
-  switch (key) {
-    case U'\r':
-      return GoButtonKey::kRunProportions;
-    case U'\b':
-      return GoButtonKey::kPassOn;
-    case U',':
-      // The weight field, not the focused button: a second comma there could never be read.
-      return weight_text.find(',') == std::string_view::npos ? GoButtonKey::kPassOn
-                                                             : GoButtonKey::kDiscard;
-    default:
-      return key >= U'0' && key <= U'9' ? GoButtonKey::kPassOn : GoButtonKey::kDiscard;
-  }
-}
-
 std::string ErrorBoxText(const std::exception& error) {
   // Message() keeps a quoted text whole, NUL characters and all; what() stops at the first.
   const auto* own = dynamic_cast<const Exception*>(&error);

@@ -68,7 +68,7 @@ struct GoResult {
 // The proportions, then, only if they went through, the energy lines.
 GoResult Go(const GoTexts& texts, DecimalSeparator separator);
 
-// The proportions alone, as Shift+Enter on the Go button runs them.
+// The proportions alone, as Shift+Enter on the Go button runs them (commands.h).
 GoResult GoProportions(std::string_view wrist, DecimalSeparator separator);
 
 // What a screen reader is told once a run has ended, so that a user who cannot see the panels
@@ -79,15 +79,6 @@ GoResult GoProportions(std::string_view wrist, DecimalSeparator separator);
 //   no body type chosen       the eight proportion lines
 //   a refused wrist           ""
 std::string GoAnnouncement(const GoResult& result);
-
-// What a character typed while the Go button has the focus does. Enter pressed on its own
-// presses the button before any character arrives; Shift+Enter types a carriage return, which
-// runs the proportions alone. The other characters are passed on or dropped, which shows
-// nowhere on a push button.
-//   '\r' -> kRunProportions       '\b', '0' ... '9' -> kPassOn       'a', '.', ' ' -> kDiscard
-//   ',' with weight text "80"   -> kPassOn      ',' with weight text "80,5" -> kDiscard
-enum class GoButtonKey { kRunProportions, kPassOn, kDiscard };
-GoButtonKey GoButtonKeyVerdict(char32_t key, std::string_view weight_text);
 
 // The one rule from an error to the text of its box: the message (for the program's own errors
 // every byte of it, a quoted NUL included) with its closing period (box_text.h).

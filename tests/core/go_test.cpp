@@ -146,38 +146,5 @@ INSTANTIATE_TEST_SUITE_P(
                     "Stopped."}),
     test_support::RowName());
 
-struct KeyRow {
-  const char* name;
-  char32_t key;
-  const char* weight_text;
-  GoButtonKey verdict;
-};
-
-class GoButtonKeyTest : public testing::TestWithParam<KeyRow> {};
-
-TEST_P(GoButtonKeyTest, RunsPassesOrDropsTheCharacter) {
-  EXPECT_EQ(GoButtonKeyVerdict(GetParam().key, GetParam().weight_text), GetParam().verdict);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, GoButtonKeyTest,
-    testing::Values(KeyRow{"CarriageReturnRunsTheProportions", U'\r', "",
-                           GoButtonKey::kRunProportions},
-                    KeyRow{"BackspacePasses", U'\b', "80", GoButtonKey::kPassOn},
-                    KeyRow{"FirstDigitPasses", U'0', "", GoButtonKey::kPassOn},
-                    KeyRow{"LastDigitPasses", U'9', "", GoButtonKey::kPassOn},
-                    KeyRow{"CommaPassesWhileTheWeightHasNone", U',', "80", GoButtonKey::kPassOn},
-                    KeyRow{"CommaDroppedWhenTheWeightHasOne", U',', "80,5", GoButtonKey::kDiscard},
-                    // The focused button's own text, "Go ! ", never counts.
-                    KeyRow{"CommaLooksAtTheWeightNotTheButton", U',', "", GoButtonKey::kPassOn},
-                    KeyRow{"PeriodDropped", U'.', "80", GoButtonKey::kDiscard},
-                    KeyRow{"LetterDropped", U'a', "", GoButtonKey::kDiscard},
-                    KeyRow{"SpaceDropped", U' ', "", GoButtonKey::kDiscard},
-                    KeyRow{"LineFeedDropped", U'\n', "", GoButtonKey::kDiscard},
-                    // Digits of other scripts are not the ASCII digits the rule passes.
-                    KeyRow{"ArabicIndicDigitDropped", U'\u0665', "", GoButtonKey::kDiscard},
-                    KeyRow{"ArabicDecimalSeparatorDropped", U'\u066B', "", GoButtonKey::kDiscard}),
-    [](const testing::TestParamInfo<KeyRow>& row) { return std::string(row.param.name); });
-
 }  // namespace
 }  // namespace madvik
