@@ -16,7 +16,8 @@ import { mkdtemp, rm } from "node:fs/promises";
 import net from "node:net";
 import os from "node:os";
 import path from "node:path";
-import { CHROMIUM_ARGS, findChromium, registerPrelude } from "./site_server.mjs";
+import { decodePng, encodePng } from "./pixels.mjs";
+import { CHROMIUM_ARGS, findChromium, phoneFrameAddress, registerPrelude } from "./site_server.mjs";
 
 export const ENGINES = ["chromium", "firefox", "webkit"];
 
@@ -39,6 +40,44 @@ export async function launchEngine(name = engineName()) {
   if (name === "chromium") return launchChromium();
   if (name === "firefox") return launchFirefox();
   return launchWebKit();
+}
+
+// The narrowest view each engine's window gives: WebKitGTK's MiniBrowser opens none narrower than
+// 447 px; the others take any phone's width.
+export function narrowestWidth(name = engineName()) {
+  return name === "webkit" ? 447 : 0;
+}
+
+// What a test cannot have an engine do, and why that says nothing of the page; null where the
+// engine can. A page opened narrower than its window allows lies in a frame of that width
+// (WebKit's MiniBrowser), where the page's media queries, layout and scrolling are the frame's.
+const LACKS = {
+  "forced colours": { webkit: "WebKitGTK has no forced colours mode: no setting, theme or " +
+    "driver call makes (forced-colors: active) match, so its users always see the page's own " +
+    "colours" },
+  "pinch zoom": {
+    firefox: "desktop Firefox does not zoom the visual viewport, and WebDriver BiDi has no " +
+      "pinch, so visualViewport.scale stays 1 there",
+    webkit: "WebKitGTK's MiniBrowser does not zoom the visual viewport, and WebKitWebDriver has " +
+      "no pinch, so visualViewport.scale stays 1 there" },
+};
+
+export function engineLacks(feature, name = engineName()) {
+  if (!(feature in LACKS)) throw new Error(`no engine feature ${feature}`);
+  return LACKS[feature][name] ?? null;
+}
+
+// A page in a browser of its own that keeps what the site stores ({ profile }, a folder in the
+// build tree, with locale, width and height), as an installed site has it: Chromium refuses to
+// install from a private context. The page's close ends that browser.
+export async function openKeptPage(options, name = engineName()) {
+  if (name === "chromium") return ChromiumPage.openKept(options);
+  if (name === "firefox") return openKeptFirefoxPage(options);
+  // Under WebKitWebDriver the MiniBrowser keeps what a site stores (its worker, its caches) in
+  // memory for as long as its session lasts, and no longer: the kept page is one session, the
+  // profile folder unused.
+  const { profile, ...rest } = options;
+  return WebKitPage.open(rest);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -88,6 +127,26 @@ class PageSteps {
     }
   }
 
+  // Until the page's document is the one at that address (a navigation has committed).
+  async untilAt(url) {
+    const deadline = Date.now() + PATIENCE_MS;
+    for (;;) {
+      // Asked while the document changes, the engine may answer with an error.
+      const at = await this.evaluate(() => location.href).catch(() => null);
+      if (at === url) return;
+      if (Date.now() > deadline) throw new Error(`the page never reached ${url}`);
+      await new Promise((resolve) => setTimeout(resolve, 25));
+    }
+  }
+
+  async untilClosed() {
+    const deadline = Date.now() + PATIENCE_MS;
+    while (!(await this.isClosed())) {
+      if (Date.now() > deadline) throw new Error("the page never closed");
+      await new Promise((resolve) => setTimeout(resolve, 25));
+    }
+  }
+
   async waitUntilReady() {
     await this.waitForFunction(() => document.documentElement.dataset.state === "ready");
   }
@@ -121,6 +180,32 @@ class PageSteps {
   }
 }
 
+// A screenshot without the caret, which blinks, so two pictures differ only where the page
+// changed (Playwright leaves it out of its own). Set through the element's style object, which
+// the page's content policy allows.
+async function hidingCaret(page, shoot) {
+  await page.evaluate(() => {
+    const field = document.activeElement;
+    window.madvikCaretHidden = field?.matches("input, textarea") ? field : null;
+    window.madvikCaretHidden?.style.setProperty("caret-color", "transparent");
+  });
+  try {
+    return await shoot();
+  } finally {
+    await page.evaluate(() => window.madvikCaretHidden?.style.removeProperty("caret-color"));
+  }
+}
+
+// The part of a decoded picture in the rectangle, its pixels rounded outwards.
+function cutOut(picture, { x, y, width, height }) {
+  const left = Math.max(0, Math.floor(x));
+  const top = Math.max(0, Math.floor(y));
+  const right = Math.min(picture.width, Math.ceil(x + width));
+  const bottom = Math.min(picture.height, Math.ceil(y + height));
+  return { width: right - left, height: bottom - top,
+    at: (column, row) => picture.at(left + column, top + row) };
+}
+
 // Playwright's key names ("Control+A", "Shift+Tab") split into modifiers and the key itself.
 function splitChord(chord) {
   const parts = chord.split("+");
@@ -145,10 +230,28 @@ async function launchChromium() {
 // The Playwright page itself, with the steps the other engines' pages give added: a test that
 // runs in Chromium alone keeps the whole of Playwright.
 class ChromiumPage {
-  static async open(browser, { locale = "en-US", width = 800, height = 600, initScripts = [] } = {}) {
-    const context = await browser.newContext({ locale, viewport: { width, height } });
+  static async open(browser, { locale = "en-US", width = 800, height = 600, initScripts = [],
+    touch = false, scale, forcedColours = false } = {}) {
+    const context = await browser.newContext({ locale, viewport: { width, height },
+      hasTouch: touch, isMobile: touch, deviceScaleFactor: scale,
+      forcedColors: forcedColours ? "active" : "none" });
     for (const { script, argument } of initScripts) await context.addInitScript(script, argument);
-    const page = await context.newPage();
+    return ChromiumPage.dress(await context.newPage());
+  }
+
+  // A browser of its own that keeps its profile in the given folder, as an installed site needs
+  // (Chromium refuses to install from a private context); the page's close ends that browser.
+  static async openKept({ profile, locale = "en-US", width = 800, height = 600 }) {
+    const { chromium } = await import("playwright-core");
+    const context = await chromium.launchPersistentContext(profile, {
+      executablePath: await findChromium(), headless: true, args: CHROMIUM_ARGS, locale,
+      viewport: { width, height } });
+    const page = ChromiumPage.dress(context.pages()[0] ?? await context.newPage());
+    page.close = () => context.close();
+    return page;
+  }
+
+  static dress(page) {
     const steps = new PageSteps("chromium");
     Object.assign(page, {
       engine: "chromium",
@@ -158,6 +261,11 @@ class ChromiumPage {
       settle: () => steps.settle.call(page),
       waitUntilReady: () => steps.waitUntilReady.call(page),
       onRequest: (listener) => page.on("request", (request) => listener(request.url())),
+      tabOpenedBy: async (action) => {
+        const [tab] = await Promise.all([page.context().waitForEvent("page"), action()]);
+        return ChromiumPage.dress(tab);
+      },
+      untilClosed: () => (page.isClosed() ? Promise.resolve() : page.waitForEvent("close")),
     });
     page.on("console", (message) =>
       steps.consoleMessages.push({ type: message.type(), text: message.text() }));
@@ -168,32 +276,27 @@ class ChromiumPage {
 
 // ---------------------------------------------------------------------------------------------
 // Firefox through Puppeteer over WebDriver BiDi. Firefox takes its browser language from a
-// preference read at start, so each language gets a browser of its own, started when first asked.
+// preference read at start, so each language gets a browser of its own, started when first asked;
+// so do forced colours and a phone's coarse pointer, which are preferences too.
 
 async function launchFirefox() {
   const { default: puppeteer } = await import("puppeteer-core");
   const browsers = new Map();
   const profiles = [];
-  const browserFor = async (locale) => {
-    if (!browsers.has(locale)) {
+  const browserFor = async ({ locale = "en-US", touch = false, forcedColours = false }) => {
+    const key = JSON.stringify([locale, touch, forcedColours]);
+    if (!browsers.has(key)) {
       const profile = await mkdtemp(path.join(os.tmpdir(), "madvik-firefox-"));
       profiles.push(profile);
-      browsers.set(locale, puppeteer.launch({ browser: "firefox", executablePath: FIREFOX,
-        headless: true, userDataDir: profile,
-        extraPrefsFirefox: {
-          "intl.accept_languages": locale,
-          // No knock on a closed network: no updates, no telemetry, no captive portal check.
-          "network.captive-portal-service.enabled": false,
-          "network.connectivity-service.enabled": false,
-          "app.update.disabledForTesting": true,
-        } }));
+      browsers.set(key, launchFirefoxIn(puppeteer, profile, locale, {
+        ...(touch ? FIREFOX_COARSE_POINTER : {}), ...(forcedColours ? FIREFOX_FORCED_COLOURS : {}) }));
     }
-    return browsers.get(locale);
+    return browsers.get(key);
   };
   return {
     name: "firefox",
-    newPage: async (options = {}) => FirefoxPage.open(await browserFor(options.locale ?? "en-US"),
-      options),
+    newPage: async (options = {}) => FirefoxPage.open(await browserFor(options), options),
+
     close: async () => {
       for (const browser of browsers.values()) await (await browser).close();
       for (const profile of profiles) await rm(profile, { recursive: true, force: true });
@@ -201,15 +304,53 @@ async function launchFirefox() {
   };
 }
 
+async function openKeptFirefoxPage({ profile, locale = "en-US", width = 800, height = 600 }) {
+  const { default: puppeteer } = await import("puppeteer-core");
+  const browser = await launchFirefoxIn(puppeteer, profile, locale);
+  const page = await FirefoxPage.wrap((await browser.pages())[0] ?? await browser.newPage(),
+    { width, height });
+  page.close = () => browser.close();
+  return page;
+}
+
+// A phone's finger: the primary and every pointer coarse, without hover (the pointer media
+// queries' bits: 1 coarse, 2 fine, 4 hover). Puppeteer's hasTouch says nothing over BiDi.
+const FIREFOX_COARSE_POINTER = { "ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1 };
+// "Always use my colours": what Firefox does in a high contrast theme, (forced-colors: active).
+const FIREFOX_FORCED_COLOURS = { "browser.display.document_color_use": 2 };
+
+function launchFirefoxIn(puppeteer, profile, locale, prefs = {}) {
+  return puppeteer.launch({ browser: "firefox", executablePath: FIREFOX, headless: true,
+    userDataDir: profile,
+    extraPrefsFirefox: {
+      "intl.accept_languages": locale,
+      // No knock on a closed network: no updates, no telemetry, no captive portal check.
+      "network.captive-portal-service.enabled": false,
+      "network.connectivity-service.enabled": false,
+      "app.update.disabledForTesting": true,
+      ...prefs,
+    } });
+}
+
 const PUPPETEER_TYPES = { warn: "warning" };
 
 class FirefoxPage extends PageSteps {
-  static async open(browser, { width = 800, height = 600, initScripts = [] } = {}) {
+  static async open(browser, options = {}) {
     const context = await browser.createBrowserContext();
+    const page = await FirefoxPage.wrap(await context.newPage(), options);
+    page.close = () => context.close();
+    return page;
+  }
+
+  static async wrap(puppeteerPage, { width = 800, height = 600, initScripts = [], touch = false,
+    scale = 1 } = {}) {
     const page = new FirefoxPage("firefox");
-    page.browserContext = context;
-    page.page = await context.newPage();
-    await page.page.setViewport({ width, height });
+    page.page = puppeteerPage;
+    // Over BiDi the width, height and device pixels take; touch only in what the taps send.
+    if (width !== null) {
+      await page.page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: touch,
+        isMobile: touch });
+    }
     for (const { script, argument } of initScripts) {
       await page.page.evaluateOnNewDocument(script, argument);
     }
@@ -219,11 +360,42 @@ class FirefoxPage extends PageSteps {
     return page;
   }
 
-  async goto(url) { await this.page.goto(url); }
+  // With waitUntil "commit", back as soon as the page's document is there, before what it loads:
+  // Puppeteer's waits all wait for more.
+  async goto(url, { waitUntil } = {}) {
+    if (waitUntil !== "commit") {
+      await this.page.goto(url);
+      return;
+    }
+    await this.page.evaluate((address) => location.assign(address), url);
+    await this.untilAt(url);
+  }
+
   async reload() { await this.page.reload(); }
   evaluate(script, argument) { return this.page.evaluate(script, argument); }
   click(selector) { return this.page.click(selector); }
   focus(selector) { return this.page.focus(selector); }
+  hover(selector) { return this.page.hover(selector); }
+  url() { return this.page.url(); }
+  setViewportSize({ width, height }) { return this.page.setViewport({ width, height }); }
+
+  async tabOpenedBy(action) {
+    const context = this.page.browserContext();
+    const opened = new Promise((resolve) => {
+      const found = (target) => {
+        if (target.type() !== "page") return;
+        context.off("targetcreated", found);
+        resolve(target.page());
+      };
+      context.on("targetcreated", found);
+    });
+    const [tab] = await Promise.all([opened, action()]);
+    const page = await FirefoxPage.wrap(tab, { width: null });
+    page.close = () => (tab.isClosed() ? undefined : tab.close());
+    return page;
+  }
+
+  isClosed() { return this.page.isClosed(); }
 
   async press(chord) {
     const { modifiers, key } = splitChord(chord);
@@ -235,8 +407,12 @@ class FirefoxPage extends PageSteps {
   type(text) { return this.page.keyboard.type(text); }
   onRequest(listener) { this.page.on("request", (request) => listener(request.url())); }
   clickAt(x, y) { return this.page.mouse.click(x, y); }
-  async screenshot() { return Buffer.from(await this.page.screenshot()); }
-  close() { return this.browserContext.close(); }
+  // A finger's tap at the element's centre: pointer events of type touch, then the click.
+  tap(selector) { return this.page.tap(selector); }
+  // { fullPage } as Playwright's; { clip } in the page's CSS pixels.
+  async screenshot(options = {}) {
+    return Buffer.from(await hidingCaret(this, () => this.page.screenshot(options)));
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -266,6 +442,7 @@ async function launchWebKit() {
       pages.add(page);
       return page;
     },
+
     // A page a failed test left open is closed with the browser.
     close: async () => {
       for (const page of pages) await page.close();
@@ -405,7 +582,10 @@ class WebKitPage extends PageSteps {
     page.initScripts = [{ script: recordConsole }, ...initScripts];
     page.width = width;
     page.height = height;
-    await page.sizeViewport(width, height);
+    // Narrower than the MiniBrowser opens, the page is shown in a frame of its width.
+    const narrowest = narrowestWidth("webkit");
+    if (width < narrowest) page.phoneFrame = { width, height };
+    await page.sizeViewport(Math.max(width, narrowest), height);
     return page;
   }
 
@@ -425,9 +605,11 @@ class WebKitPage extends PageSteps {
   }
 
   // Classic WebDriver runs no script before the page's own: the test's site server puts the
-  // scripts first in the page's head (registerPrelude), told by a cookie of the page's origin.
-  async goto(url) {
-    if (this.initScripts.length > 0 && !this.preludeSet) {
+  // scripts first in the page's head (registerPrelude), told by a cookie of the page's origin
+  // (a page opened from a file has none; it runs without them). With waitUntil "commit", back
+  // as soon as the page's document is there, before what it loads.
+  async goto(url, { waitUntil } = {}) {
+    if (this.initScripts.length > 0 && !this.preludeSet && /^https?:/.test(url)) {
       const source = this.initScripts.map(({ script, argument }) =>
         `(${script.toString()})(${JSON.stringify(argument ?? null)});`).join("\n");
       const prelude = registerPrelude(source);
@@ -435,10 +617,53 @@ class WebKitPage extends PageSteps {
       await this.driver.manage().addCookie({ name: prelude.cookie, value: prelude.token });
       this.preludeSet = true;
     }
-    await this.driver.get(url);
+    if (this.phoneFrame !== undefined) {
+      await this.driver.get(phoneFrameAddress(url, this.phoneFrame));
+      await this.driver.switchTo().frame(0);
+      return;
+    }
+    if (waitUntil !== "commit") {
+      await this.driver.get(url);
+      return;
+    }
+    await this.driver.executeScript("location.assign(arguments[0]);", url);
+    await this.untilAt(url);
   }
 
-  async reload() { await this.driver.navigate().refresh(); }
+  url() { return this.driver.getCurrentUrl(); }
+  setViewportSize({ width, height }) { return this.sizeViewport(width, height); }
+
+  async hover(selector) {
+    await this.driver.actions().move({ origin: await this.element(selector) }).perform();
+  }
+
+  // The tab the action opens, which the driver then drives (the opener only ends the session).
+  async tabOpenedBy(action) {
+    const before = new Set(await this.driver.getAllWindowHandles());
+    await action();
+    const deadline = Date.now() + PATIENCE_MS;
+    for (;;) {
+      const opened = (await this.driver.getAllWindowHandles()).find((handle) => !before.has(handle));
+      if (opened !== undefined) {
+        await this.driver.switchTo().window(opened);
+        const tab = Object.assign(new WebKitPage("webkit"), { driver: this.driver,
+          handle: opened, initScripts: [], ownedBy: this });
+        return tab;
+      }
+      if (Date.now() > deadline) throw new Error("no tab opened");
+      await new Promise((resolve) => setTimeout(resolve, 25));
+    }
+  }
+
+  async isClosed() {
+    if (this.handle === undefined) return this.closed === true;
+    return !(await this.driver.getAllWindowHandles()).includes(this.handle);
+  }
+
+  async reload() {
+    await this.driver.navigate().refresh();
+    if (this.phoneFrame !== undefined) await this.driver.switchTo().frame(0);
+  }
 
   // What the page recorded on its console since the last look (recordConsole).
   async settle() {
@@ -487,7 +712,52 @@ class WebKitPage extends PageSteps {
       .click().perform();
   }
 
-  async screenshot() { return Buffer.from(await this.driver.takeScreenshot(), "base64"); }
+  // A finger's tap at the element's centre, brought into view first as a phone's browser does.
+  // WebKitGTK takes the touch actions but hands the page mouse events.
+  async tap(selector) {
+    const { Pointer } = await import("selenium-webdriver/lib/input.js");
+    await this.evaluate((found) => document.querySelector(found).scrollIntoView({
+      block: "nearest", inline: "nearest" }), selector);
+    const finger = new Pointer("finger", Pointer.Type.TOUCH);
+    const element = await this.element(selector);
+    await this.driver.actions().insert(finger, finger.move({ origin: element }), finger.press(),
+      finger.release()).perform();
+  }
+
+  // The driver shows the window's view alone (the phone's frame in its top left corner): the
+  // whole page ({ fullPage }) is put together from views scrolled down it, then put back where
+  // it was; { clip } cuts a part out, in the page's CSS pixels.
+  async screenshot({ fullPage = false, clip } = {}) {
+    const picture = await hidingCaret(this, () => (fullPage ? this.wholePage() : this.view()));
+    if (clip === undefined) return encodePng(picture);
+    return encodePng(cutOut(picture, clip));
+  }
+
+  async view() {
+    const shown = decodePng(Buffer.from(await this.driver.takeScreenshot(), "base64"));
+    const [width, height] = await this.evaluate(() => [innerWidth, innerHeight]);
+    return cutOut(shown, { x: 0, y: 0, width, height });
+  }
+
+  async wholePage() {
+    const at = await this.evaluate(() => [scrollX, scrollY]);
+    const [width, height] = await this.evaluate(() => [document.documentElement.scrollWidth,
+      document.documentElement.scrollHeight]);
+    const rows = [];
+    for (;;) {
+      const top = await this.evaluate((y) => {
+        scrollTo(0, y);
+        return scrollY;
+      }, rows.length);
+      const view = await this.view();
+      for (let y = rows.length - top; y < view.height && rows.length < height; ++y) {
+        rows.push(Array.from({ length: width }, (_, x) => (x < view.width ? view.at(x, y) : [0, 0, 0])));
+      }
+      if (rows.length >= height || top + view.height >= height) break;
+    }
+    await this.evaluate(([x, y]) => scrollTo(x, y), at);
+    return { width, height: rows.length, at: (x, y) => rows[y][x] };
+  }
 
   // Classic WebDriver tells nothing of the requests a page makes; the page's resource timing
   // does, for every file it fetched (a request the policy refused is a violation instead).
@@ -496,6 +766,8 @@ class WebKitPage extends PageSteps {
   async close() {
     if (this.closed) return;
     this.closed = true;
+    // A tab ends with its opener's session.
+    if (this.ownedBy !== undefined) return;
     await this.driver.quit().catch(() => {});
     this.driverProcess.kill();
   }

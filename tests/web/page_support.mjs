@@ -49,8 +49,11 @@ export function useSite() {
     await shared.site?.close();
   });
   // A fresh page, ready for a Go; the page's window.open is recorded instead of opening anything.
-  shared.open = async (locale = "de-DE", { width = 800, height = 600, initScripts = [] } = {}) => {
-    const page = await shared.layer.newPage({ locale, width, height,
+  // The view: width and height, and for a phone touch and scale (device pixels per CSS pixel);
+  // forcedColours as in a high contrast theme.
+  shared.open = async (locale = "de-DE",
+    { width = 800, height = 600, initScripts = [], ...view } = {}) => {
+    const page = await shared.layer.newPage({ locale, width, height, ...view,
       initScripts: [{ script: recordOpensAndViolations }, ...initScripts] });
     await page.goto(shared.site.url);
     await page.waitUntilReady();

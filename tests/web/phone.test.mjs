@@ -5,10 +5,12 @@
 // window frame's width one column in the window's reading order, with text and targets a phone
 // user can read and tap, nothing wider than the screen; the decimal keypad with a Go key; Enter
 // in a measurement presses Go; the results scroll into view; the error box inside what the
-// screen shows, zoomed or not.
+// screen shows, zoomed or not. In every engine: a phone narrower than WebKitGTK's MiniBrowser
+// opens is a frame of the phone's size there (engine.mjs), where its taps arrive as a mouse's.
 
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
+import { engineLacks } from "./engine.mjs";
 import { EVERYDAY } from "./expected_lines.mjs";
 import { LOCALE_SEPARATORS, RESULT_LINES, closeErrorBox, resultLines, useSite, withSeparator }
   from "./page_support.mjs";
@@ -25,16 +27,14 @@ const TAP_TARGETS = "#Canvas .button, #Canvas .edit:not(.sliver), #Canvas .optio
   "#MainMenu1 .bar-item, #Image1";
 
 async function openPhone(site, { width = 390, height = 844, locale = "en-US" } = {}) {
-  const context = await site.browser.newContext({ locale, viewport: { width, height },
-    isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
-  const page = await context.newPage();
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await page.goto(site.site.url);
-  await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+  const page = await site.open(locale, { width, height, touch: true, scale: 3 });
   await page.evaluate(() => document.fonts.ready);
-  page.scriptErrors = errors;
   return page;
+}
+
+async function scriptErrors(page) {
+  await page.settle();
+  return page.scriptErrors;
 }
 
 // As a thumb does it: a tap into each measurement, typed digits, a tap on each option.
@@ -83,8 +83,7 @@ async function layout(page, tapTargets) {
 }
 
 describe("the page on a phone", () => {
-  const shared = useSite();
-  const site = { get browser() { return shared.browser; }, get site() { return shared.site; } };
+  const site = useSite();
 
   // 631 px holds the frame and the page's margin: from there on the page is the window's twin.
   const LAYOUT_ROWS = [
@@ -122,7 +121,7 @@ describe("the page on a phone", () => {
         assert.deepEqual(measured.frame, [615, 373]);
         assert.equal(measured.smallestText, 11);
       }
-      assert.deepEqual(page.scriptErrors, []);
+      assert.deepEqual(await scriptErrors(page), []);
       await page.context().close();
     });
   }
@@ -144,6 +143,9 @@ describe("the page on a phone", () => {
     });
   }
 
+  // A phone's keyboard reads the enterkeyhint attribute, which the page's script, too, finds the
+  // measurements by; WebKitGTK has no enterKeyHint property (the attribute still stands, and Enter
+  // still presses Go: the rows below), where an engine has it, it must say the same.
   const FIELD_ROWS = [
     { id: "Edit2", inputMode: "decimal", enterKeyHint: "go" },
     { id: "Edit1", inputMode: "decimal", enterKeyHint: "go" },
@@ -155,7 +157,10 @@ describe("the page on a phone", () => {
     const page = await openPhone(site);
     const actual = await page.evaluate((ids) => ids.map((id) => {
       const field = document.getElementById(id);
-      return { id, inputMode: field.inputMode, enterKeyHint: field.enterKeyHint };
+      const hint = field.getAttribute("enterkeyhint") ?? "";
+      return { id, inputMode: field.inputMode,
+        enterKeyHint: "enterKeyHint" in field && field.enterKeyHint !== hint ?
+          `the property says ${field.enterKeyHint}` : hint };
     }), FIELD_ROWS.map((row) => row.id));
     assert.deepEqual(actual, FIELD_ROWS);
     await page.context().close();
@@ -188,7 +193,8 @@ describe("the page on a phone", () => {
     { tag: "zoomed in twice and scrolled", zoom: 2 },
   ];
   for (const row of BOX_ROWS) {
-    it(`the error box inside the screen: ${row.tag}`, async () => {
+    const lacking = row.zoom !== 1 ? engineLacks("pinch zoom") : null;
+    it(`the error box inside the screen: ${row.tag}`, { skip: lacking ?? false }, async () => {
       const page = await openPhone(site, { width: 360, height: 740 });
       if (row.zoom !== 1) {
         // What a pinch leaves behind (headless chromium synthesizes no pinch gesture).
@@ -218,7 +224,7 @@ describe("the page on a phone", () => {
       });
       assert.deepEqual(placed, { boxInside: true, okInside: true, okInLowerHalf: true,
         okOnScreen: true, okAtItsCentre: true });
-      assert.match(await page.locator("#ErrorBox-text").textContent(),
+      assert.match(await page.evaluate(() => document.getElementById("ErrorBox-text").textContent),
         /is not a valid floating point value\.$/);
       // OK has the focus; Enter presses it (Playwright's pointer misses under an emulated zoom).
       await page.keyboard.press("Enter");

@@ -5,7 +5,7 @@
 // bits per channel, grey, RGB or RGBA, not interlaced, which is all that is read here. And the
 // contrast of two colours as the accessibility guidelines reckon it.
 
-import { inflateSync } from "node:zlib";
+import { crc32, deflateSync, inflateSync } from "node:zlib";
 
 const SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 const CHANNELS = { 0: 1, 2: 3, 4: 2, 6: 4 };
@@ -72,6 +72,30 @@ export function decodePng(png) {
     return [pixels[start], pixels[start + 1], pixels[start + 2]];
   };
   return { width, height, at };
+}
+
+function chunk(type, data) {
+  const length = Buffer.alloc(4);
+  length.writeUInt32BE(data.length);
+  const named = Buffer.concat([Buffer.from(type, "latin1"), data]);
+  const check = Buffer.alloc(4);
+  check.writeUInt32BE(crc32(named));
+  return Buffer.concat([length, named, check]);
+}
+
+// An RGB PNG of a decoded picture, for an engine whose driver hands over pictures that a test
+// cuts or puts together.
+export function encodePng({ width, height, at }) {
+  const rows = Buffer.alloc(height * (1 + 3 * width));
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) rows.set(at(x, y), y * (1 + 3 * width) + 1 + 3 * x);
+  }
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header.set([8, 2, 0, 0, 0], 8);
+  return Buffer.concat([SIGNATURE, chunk("IHDR", header), chunk("IDAT", deflateSync(rows)),
+    chunk("IEND", Buffer.alloc(0))]);
 }
 
 function luminance([red, green, blue]) {

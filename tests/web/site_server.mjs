@@ -61,6 +61,25 @@ export function isTestPrelude(address) {
   return new URL(address, "http://127.0.0.1").pathname === PRELUDE_PATH;
 }
 
+// A phone narrower than a browser's window opens (WebKitGTK's MiniBrowser, 447 px): the page in
+// a frame of the phone's size in the top left corner, from the site's own address, so the page's
+// media queries, layout and scrolling are those of the phone's screen.
+const PHONE_FRAME_PATH = "/madvik-test-phone-frame.html";
+
+export function phoneFrameAddress(url, { width, height }) {
+  const address = new URL(PHONE_FRAME_PATH, url);
+  address.search = new URLSearchParams({ width, height, page: new URL(url).pathname }).toString();
+  return address.href;
+}
+
+function phoneFrame(url) {
+  const size = (name) => Number.parseInt(url.searchParams.get(name), 10);
+  const page = new URL(url.searchParams.get("page") ?? "/", "http://127.0.0.1").pathname;
+  return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>phone</title></head>` +
+    `<body style="margin: 0; overflow: hidden"><iframe src="${page}" style="display: block; ` +
+    `border: 0; width: ${size("width")}px; height: ${size("height")}px"></iframe></body></html>`;
+}
+
 function preludeOf(request) {
   const found = new RegExp(`(?:^|; )${PRELUDE_COOKIE}=([^;]+)`).exec(request.headers.cookie ?? "");
   return found ? PRELUDES.get(found[1]) : undefined;
@@ -69,6 +88,11 @@ function preludeOf(request) {
 // Serves the folder's files and nothing else; the requests are counted for the tests (a test's
 // prelude script aside).
 // switchTo(folder) serves another build from the same address, as a host does after an update.
+// What a slow or broken network does to the page, the same for every engine, whose drivers do
+// not all let a test intercept a request: hold(address) keeps that file's answers back until the
+// returned function is called, as a slow connection does; refuse(address, status) answers it with
+// that status until the returned function is called; unplug() drops every connection as it comes
+// (the request is still counted) until plugIn(), as a browser without network sees it.
 // With compress, text and WebAssembly go out gzipped; with a certificate ({ key, cert }, PEM),
 // over HTTPS and HTTP/2: as a host on the internet sends them.
 // With prelude (a script's source), every page served starts with that script.
@@ -76,15 +100,32 @@ export async function serveSite(firstFolder = siteFolder(),
   { compress = false, certificate, prelude: everyPagePrelude } = {}) {
   const requests = [];
   let folder = path.resolve(firstFolder);
+  const held = new Map();
+  const refused = new Map();
+  let unplugged = false;
   const serve = async (request, response) => {
     const url = new URL(request.url, "http://127.0.0.1");
     const prelude = everyPagePrelude ?? preludeOf(request);
+    if (url.pathname === PHONE_FRAME_PATH) {
+      response.writeHead(200, { "Content-Type": TYPES[".html"], "Cache-Control": "no-store" });
+      response.end(phoneFrame(url));
+      return;
+    }
     if (url.pathname === PRELUDE_PATH) {
       response.writeHead(200, { "Content-Type": TYPES[".js"], "Cache-Control": "no-store" });
       response.end(prelude ?? "");
       return;
     }
     requests.push(url.pathname);
+    if (unplugged) {
+      request.socket.destroy();
+      return;
+    }
+    if (held.has(url.pathname)) await held.get(url.pathname);
+    if (refused.has(url.pathname)) {
+      response.writeHead(refused.get(url.pathname)).end();
+      return;
+    }
     const relative = url.pathname === "/" ? "index.html" : decodeURIComponent(url.pathname).slice(1);
     const file = path.resolve(folder, relative);
     if (!file.startsWith(folder + path.sep)) {
@@ -119,6 +160,26 @@ export async function serveSite(firstFolder = siteFolder(),
     requests,
     switchTo: (next) => {
       folder = path.resolve(next);
+    },
+    hold: (address) => {
+      let release;
+      held.set(address, new Promise((resolve) => {
+        release = resolve;
+      }));
+      return () => {
+        held.delete(address);
+        release();
+      };
+    },
+    refuse: (address, status) => {
+      refused.set(address, status);
+      return () => refused.delete(address);
+    },
+    unplug: () => {
+      unplugged = true;
+    },
+    plugIn: () => {
+      unplugged = false;
     },
     close: () => new Promise((resolve) => {
       server.close(resolve);
