@@ -32,7 +32,9 @@
 
 #include "commands.h"
 #include "error_box.h"
+#include "errors.h"
 #include "form_rules.h"
+#include "go.h"
 #include "madvik.h"
 #include "madvik_build_settings.h"
 #include "screen_reader.h"
@@ -47,6 +49,15 @@ using namespace madvik::test_support;
 using madvik::windows::Utf8FromWide;
 using madvik::windows::WideFromUtf8;
 using madvik::windows::WindowText;
+
+// The texts of the boxes and the lines' places as the core has them; the wording's own tests are
+// the core's.
+std::string RefusedBoxText(const std::string& typed) {
+  return madvik::ErrorBoxText(madvik::EConvertError(typed));
+}
+
+constexpr int kFirstEnergyLine = static_cast<int>(madvik::kProportionLineCount);
+constexpr int kLastLine = static_cast<int>(madvik::kResultLineCount) - 1;
 
 // ---------------------------------------------------------------------------------------------
 // The user's regional settings, as Control Panel changes them.
@@ -464,7 +475,7 @@ TEST_F(WindowTest, ClearEmptiesTheMeasurementsAndLinesAndKeepsTheOptions) {
   SetText(Field("wrist"), "17");
   SetText(Field("weight"), "80");
   Click(form::Button1);
-  ASSERT_EQ(Text(At(IndexOfLine(11))), "New norm of calories  2525 calories");
+  ASSERT_EQ(Text(At(IndexOfLine(kLastLine))), "New norm of calories  2525 calories");
   Click(form::Button2);
   EXPECT_EQ(ShownLines(), Lines{});
   EXPECT_EQ(Text(Field("wrist")), "");
@@ -560,7 +571,7 @@ TEST_F(WindowTest, MenuHoldsTheDefinitionsItemsWithUpdateCheckedOnTheBar) {
   SetText(Field("wrist"), "17");
   SetText(Field("weight"), "80");
   Command(static_cast<int>(commands[1].command));
-  EXPECT_EQ(Text(At(IndexOfLine(8))), "Your norm of calories per day 3022 calories");
+  EXPECT_EQ(Text(At(IndexOfLine(kFirstEnergyLine))), "Your norm of calories per day 3022 calories");
   Command(static_cast<int>(commands[0].command));
   EXPECT_EQ(ShownLines(), Lines{});
   EXPECT_EQ(Text(Field("wrist")), "");
@@ -820,7 +831,8 @@ TEST_F(WindowTest, ALongPastedTextGivesABoxWithItsBeginningAndClosingWords) {
   EXPECT_LE(box.text.size(), 400u);
   EXPECT_EQ(text.rfind("'\u2068777", 0), 0u) << text;
   EXPECT_NE(text.find("\u2026"), std::string::npos);
-  const std::string ending = "77x\u2069' is not a valid floating point value.";
+  const std::string refused_nothing = RefusedBoxText("");
+  const std::string ending = "77x" + refused_nothing.substr(refused_nothing.find("\u2069"));
   EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
 }
 
@@ -851,8 +863,7 @@ TEST_F(WindowTest, ALongPasteShowsTheFirstAndLast80CharactersItHolds) {
     SCOPED_TRACE(row.tag);
     SetText(Field("wrist"), row.typed);
     const SeenBox box = ExpectBox([&] { Click(form::Button1); });
-    EXPECT_EQ(Utf8FromWide(box.text),
-              "'\u2068" + row.quoted_in_the_box + "\u2069' is not a valid floating point value.");
+    EXPECT_EQ(Utf8FromWide(box.text), RefusedBoxText(row.quoted_in_the_box));
   }
 }
 
@@ -895,7 +906,7 @@ TEST_F(WindowTest, StartsEmptyWithNothingCheckedAndGoFocused) {
             "  Madvik  v.3.0     The programmer Orlanek");
   // Enter at once runs Go and reports the empty wrist.
   const SeenBox box = ExpectBox([&] { Key(VK_RETURN); });
-  EXPECT_EQ(Utf8FromWide(box.text), "'\u2068\u2069' is not a valid floating point value.");
+  EXPECT_EQ(Utf8FromWide(box.text), RefusedBoxText(""));
 }
 
 TEST_F(WindowTest, TheFrameOpensAtItsDesignedPlaceMovedOntoTheScreen) {
@@ -1037,9 +1048,9 @@ TEST_F(WindowTest, EnterOnGoRunsBothCalculationsShiftEnterTheProportionsAlone) {
   SetFocus(At(form::Button1));
   Key(VK_RETURN, /*shift=*/true);
   EXPECT_EQ(Text(At(IndexOfLine(1))), "The grasp of a breast will make about 110.5cm.");
-  EXPECT_EQ(Text(At(IndexOfLine(8))), "");
+  EXPECT_EQ(Text(At(IndexOfLine(kFirstEnergyLine))), "");
   Key(VK_RETURN);
-  EXPECT_EQ(Text(At(IndexOfLine(8))), "Your norm of calories per day 3022 calories");
+  EXPECT_EQ(Text(At(IndexOfLine(kFirstEnergyLine))), "Your norm of calories per day 3022 calories");
 }
 
 // What the fields hold before a control is worked: a full run, with coefficients no option
@@ -1393,7 +1404,7 @@ TEST_F(WindowTest, SystemColoursAreFollowedAndSilverKeepsReadableText) {
       COLORREF foreground;
     };
     for (const Drawn& drawn :
-         {Drawn{IndexOfLine(0), info, info_text}, Drawn{IndexOfLine(11), info, info_text},
+         {Drawn{IndexOfLine(0), info, info_text}, Drawn{IndexOfLine(kLastLine), info, info_text},
           Drawn{form::Label1, face, text}, Drawn{form::Label11, face, text},
           Drawn{IndexOfOption(8), RGB(0xC0, 0xC0, 0xC0), RGB(0, 0, 0)}}) {
       SCOPED_TRACE(form::kControls[drawn.index].name);
@@ -1774,10 +1785,13 @@ struct AnnouncementRow {
 };
 
 const AnnouncementRow kAnnouncementRows[] = {
-    {"a_full_Go_tells_the_twelve_lines", {2, 5, 8}, {"17"}, 12},
-    {"an_error_after_eight_lines_tells_those_eight", {}, {"17"}, 8},
+    {"a_full_Go_tells_every_line", {2, 5, 8}, {"17"}, madvik::kResultLineCount},
+    {"an_error_after_the_proportions_tells_those", {}, {"17"}, madvik::kProportionLineCount},
     {"a_refused_wrist_tells_nothing", {2, 5, 8}, {"x"}, 0},
-    {"two_Gos_in_a_row_tell_each_its_lines_once", {2, 5, 8}, {"17", "18,5"}, 12},
+    {"two_Gos_in_a_row_tell_each_its_lines_once",
+     {2, 5, 8},
+     {"17", "18,5"},
+     madvik::kResultLineCount},
 };
 
 class AnnouncementTest : public WindowTest, public testing::WithParamInterface<AnnouncementRow> {
@@ -1856,7 +1870,8 @@ TEST_F(WindowTest, WithoutNotificationsTheLiveControlsNameTellsTheLines) {
   self.lVal = CHILDID_SELF;
   BSTR name = nullptr;
   accessible->get_accName(self, &name);
-  EXPECT_EQ(Utf8FromWide(name != nullptr ? name : L""), JoinedLines(ShownLines(), 12));
+  EXPECT_EQ(Utf8FromWide(name != nullptr ? name : L""),
+            JoinedLines(ShownLines(), madvik::kResultLineCount));
   SysFreeString(name);
   accessible->Release();
 }
@@ -1882,8 +1897,7 @@ class MessageDirectionTest : public WindowTest, public testing::WithParamInterfa
 TEST_P(MessageDirectionTest, TheEnglishMessageReadsLeftToRightWhateverWasTyped) {
   SetText(Field("wrist"), GetParam().wrist);
   const SeenBox box = ExpectBox([&] { Click(form::Button1); });
-  EXPECT_EQ(Utf8FromWide(box.text), std::string("'\u2068") + GetParam().wrist +
-                                        "\u2069' is not a valid floating point value.");
+  EXPECT_EQ(Utf8FromWide(box.text), RefusedBoxText(GetParam().wrist));
   const InkEnds& ink = box.ink;
   ASSERT_GE(ink.top, 0) << "nothing drawn";
   const int middle = (ink.top + ink.bottom) / 2;
