@@ -3,18 +3,16 @@
 
 // High contrast: with forced colours the browser drops every shadow and takes every colour from
 // the user's theme. The window's frames must still show, and the control that has the focus must
-// still be seen to have it.
+// still be seen to have it. Chromium emulates forced colours; Firefox has them from its
+// preference to use the user's colours always (engine.mjs).
 
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
+import { engineLacks } from "./engine.mjs";
 import { useSite } from "./page_support.mjs";
 
 async function openForced(site) {
-  const context = await site.browser.newContext({ locale: "de-DE", forcedColors: "active",
-    viewport: { width: 800, height: 600 } });
-  const page = await context.newPage();
-  await page.goto(site.site.url);
-  await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+  const page = await site.open("de-DE", { forcedColours: true });
   assert.equal(await page.evaluate(() => matchMedia("(forced-colors: active)").matches), true);
   return page;
 }
@@ -63,8 +61,9 @@ const FOCUS_ROWS = [
 
 describe("forced colours", () => {
   const site = useSite();
+  const skip = engineLacks("forced colours") ?? false;
 
-  it("every frame keeps a line in a colour of its own", async () => {
+  it("every frame keeps a line in a colour of its own", { skip }, async () => {
     const page = await openForced(site);
     const lines = await page.evaluate(frameLinesOf, FRAMES);
     assert.deepEqual(lines.map((line) => line.id), FRAMES);
@@ -73,7 +72,7 @@ describe("forced colours", () => {
   });
 
   for (const row of FOCUS_ROWS) {
-    it(`${row.tag} shows that it has the focus`, async () => {
+    it(`${row.tag} shows that it has the focus`, { skip }, async () => {
       const page = await openForced(site);
       await page.focus(`#${row.from}`);
       for (const key of row.setup ?? []) await page.keyboard.press(key);
