@@ -6,7 +6,10 @@
 
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { EVERYDAY, WRIST_15 } from "./expected_lines.mjs";
+import { narrowestWidth } from "./engine.mjs";
+import { ENERGY_LINE_COUNT, PROPORTION_LINE_COUNT, everyLine, refusedBoxText }
+  from "./core_facts.mjs";
+import { EVERYDAY, WRIST_15, WRIST_17 } from "./expected_lines.mjs";
 import { choose, closeErrorBox, fieldValues, resultLines, typeInto, useSite }
   from "./page_support.mjs";
 
@@ -124,9 +127,9 @@ describe("commands and keys", () => {
   const ENTER_ROWS = [
     { tag: "Enter on Go runs both calculations", key: "Enter", lines: EVERYDAY },
     { tag: "Shift+Enter on Go runs the proportions only", key: "Shift+Enter",
-      lines: [...EVERYDAY.slice(0, 8), "", "", "", ""] },
+      lines: [...WRIST_17, ...Array(ENERGY_LINE_COUNT).fill("")] },
     { tag: "Space on Go presses it", key: " ", lines: EVERYDAY },
-    { tag: "digits typed on Go change nothing", key: "7", lines: Array(12).fill("") },
+    { tag: "digits typed on Go change nothing", key: "7", lines: everyLine("") },
   ];
   for (const row of ENTER_ROWS) {
     it(row.tag, async () => {
@@ -160,7 +163,7 @@ describe("commands and keys", () => {
       await page.focus(`#${row.button}`);
       await page.keyboard.press(row.key);
       assert.equal(await page.locator("#Form1").count(), 1);
-      assert.deepEqual(await resultLines(page), row.cleared ? Array(12).fill("") : EVERYDAY);
+      assert.deepEqual(await resultLines(page), row.cleared ? everyLine("") : EVERYDAY);
       assert.deepEqual(await fieldValues(page, ["Edit2", "Edit1"]),
         row.cleared ? ["", ""] : ["17", "80"]);
       await page.context().close();
@@ -171,7 +174,7 @@ describe("commands and keys", () => {
     const page = await site.open();
     await page.keyboard.press("Enter");
     const box = await closeErrorBox(page);
-    assert.equal(box.text, "'\u2068\u2069' is not a valid floating point value.");
+    assert.equal(box.text, refusedBoxText(""));
     await page.context().close();
   });
 
@@ -181,7 +184,7 @@ describe("commands and keys", () => {
     await page.click("#Button1");
     assert.deepEqual(await resultLines(page), EVERYDAY);
     await page.click("#Button2");
-    assert.deepEqual(await resultLines(page), Array(12).fill(""));
+    assert.deepEqual(await resultLines(page), everyLine(""));
     assert.deepEqual(await fieldValues(page, ["Edit2", "Edit1", "Edit3", "Edit4", "Edit5"]),
       ["", "", "1,2", "17", "-497"]);
     assert.deepEqual(await page.evaluate(() => [2, 5, 8].map(
@@ -190,7 +193,8 @@ describe("commands and keys", () => {
     await typeInto(page, "Edit2", "15");
     await typeInto(page, "Edit1", "80");
     await page.click("#Button1");
-    assert.deepEqual(await resultLines(page), [...WRIST_15, ...EVERYDAY.slice(8)]);
+    assert.deepEqual(await resultLines(page),
+      [...WRIST_15, ...EVERYDAY.slice(PROPORTION_LINE_COUNT)]);
     await page.context().close();
   });
 
@@ -266,7 +270,7 @@ describe("commands and keys", () => {
 
   const MENU_ROWS = [
     { tag: "Menu, Go ! by mouse", clicks: ["#N1", "#N3"], lines: EVERYDAY },
-    { tag: "Menu, Clear by mouse", clicks: ["#Button1", "#N1", "#N2"], lines: Array(12).fill("") },
+    { tag: "Menu, Clear by mouse", clicks: ["#Button1", "#N1", "#N2"], lines: everyLine("") },
   ];
   for (const row of MENU_ROWS) {
     it(row.tag, async () => {

@@ -19,6 +19,9 @@ export function refusedBoxText(text) {
   return `${facts.refusedBefore}\u2068${text}\u2069${facts.refusedAfter}`;
 }
 
+// What follows the typed text in that box text: the closing isolate and the sentence.
+export const REFUSED_BOX_TEXT_ENDING = `\u2069${facts.refusedAfter}`;
+
 // Every result line, each with the same text (empty after Clear, null where no run reached).
 export function everyLine(text) {
   return Array(RESULT_LINE_COUNT).fill(text);

@@ -11,6 +11,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { engineLacks } from "./engine.mjs";
+import { REFUSED_BOX_TEXT_ENDING, everyLine } from "./core_facts.mjs";
 import { EVERYDAY } from "./expected_lines.mjs";
 import { LOCALE_SEPARATORS, RESULT_LINES, closeErrorBox, resultLines, useSite, withSeparator }
   from "./page_support.mjs";
@@ -170,9 +171,9 @@ describe("the page on a phone", () => {
     { tag: "Enter in the wrist presses Go", field: "Edit2", key: "Enter", lines: EVERYDAY },
     { tag: "Enter in the weight presses Go", field: "Edit1", key: "Enter", lines: EVERYDAY },
     { tag: "Shift+Enter in the wrist presses nothing", field: "Edit2", key: "Shift+Enter",
-      lines: Array(12).fill("") },
+      lines: everyLine("") },
     { tag: "Enter in a coefficient field presses nothing", field: "Edit3", key: "Enter",
-      lines: Array(12).fill("") },
+      lines: everyLine("") },
   ];
   for (const row of ENTER_ROWS) {
     it(row.tag, async () => {
@@ -224,8 +225,9 @@ describe("the page on a phone", () => {
       });
       assert.deepEqual(placed, { boxInside: true, okInside: true, okInLowerHalf: true,
         okOnScreen: true, okAtItsCentre: true });
-      assert.match(await page.evaluate(() => document.getElementById("ErrorBox-text").textContent),
-        /is not a valid floating point value\.$/);
+      const boxText = await page.evaluate(
+        () => document.getElementById("ErrorBox-text").textContent);
+      assert.ok(boxText.endsWith(REFUSED_BOX_TEXT_ENDING), boxText);
       // OK has the focus; Enter presses it (Playwright's pointer misses under an emulated zoom).
       await page.keyboard.press("Enter");
       assert.equal(await page.evaluate(() => document.getElementById("ErrorBox").open), false);
