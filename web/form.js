@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 // The form: the window's commands, options and links bound to the core. The core, compiled to
-// WebAssembly, makes every line and every text an option writes; the form only moves texts
-// between the core and the elements, which it finds by the roles the window definition gives
-// them (data-result-line, data-field) or by their ids, the names of the window's components.
-// User text reaches the page through textContent and value alone, never as markup.
+// WebAssembly, decides what every command and option does (its Perform); the form finds each
+// control by the role the window definition gives it (data-command, data-option, data-field,
+// data-result-line), hands the core that role with the fields' texts and applies the change it
+// gets back. No component's name decides anything here. User text reaches the page through
+// textContent and value alone, never as markup.
 
 import { browserDecimalText, browserReadsRightToLeft } from "./browser_locale.js";
 import { ErrorBox } from "./error_box.js";
@@ -13,7 +14,12 @@ import { connectKeys, optionsOf } from "./keys.js";
 import { MenuBar } from "./menu_bar.js";
 
 const byId = (id) => document.getElementById(id);
-const field = (role) => document.querySelector(`#Canvas [data-field="${role}"]`);
+
+// The typed fields by their roles.
+function fields() {
+  return new Map([...document.querySelectorAll("#Canvas [data-field]")]
+    .map((element) => [element.dataset.field, element]));
+}
 
 // The twelve result lines in their places, top to bottom.
 function resultLines() {
@@ -21,31 +27,17 @@ function resultLines() {
     .sort((a, b) => a.dataset.resultLine - b.dataset.resultLine);
 }
 
-// The Go command's fields, in the order the core takes them.
-const GO_FIELDS = ["wrist", "weight", "factor", "coefficient", "offset"];
-
 export class Form {
   constructor(core, title) {
     this.core = core;
     this.knownSeparator = null;
+    this.fields = fields();
     this.lines = resultLines();
     this.announcement = byId("Announcement");
     this.errorBox = new ErrorBox(title);
     // Ends the listeners on the document and the window when the calculator is closed, so keys
     // and clicks on what is left of the page reach nothing that is gone.
     this.listening = new AbortController();
-    // Each component's click handler, as the window definition binds them.
-    this.clicks = {
-      Button1: () => this.Button1Click(),
-      Button2: () => this.Button2Click(),
-      Button3: () => this.Button3Click(),
-      Image1: () => this.Image1Click(),
-      N2: () => this.N2Click(),
-      N3: () => this.N3Click(),
-      N4: () => this.N4Click(),
-      N6: () => this.N6Click(),
-      N7: () => this.N7Click(),
-    };
   }
 
   listenTo = (target, type, handler, capture = false) => {
@@ -53,19 +45,20 @@ export class Form {
   };
 
   start() {
-    for (const id of ["Button1", "Button2", "Button3"]) {
-      byId(id).addEventListener("click", this.clicks[id]);
+    // Every button and the banner by its command role; the banner's own link is not followed,
+    // the command opens it.
+    for (const control of document.querySelectorAll("#Canvas [data-command]")) {
+      control.addEventListener("click", (event) => {
+        event.preventDefault();
+        this.route(control);
+      });
     }
-    byId("Image1").addEventListener("click", (event) => {
-      event.preventDefault();
-      this.clicks.Image1();
-    });
     this.connectOptions();
     const menuBar = new MenuBar(byId("MainMenu1"), {
-      activate: (id) => this.clicks[id]?.(), home: byId("Button1"), listenTo: this.listenTo,
+      activate: (id) => this.route(byId(id)), home: byId("Button1"), listenTo: this.listenTo,
     });
     connectKeys({ menuBar, errorBox: this.errorBox, listenTo: this.listenTo,
-      keyPress: { Button1: (key) => this.Button1KeyPress(key) } });
+      buttonKey: (button, key) => this.runKey(button, key) });
     this.applyMenuDirection();
     this.listenTo(window, "languagechange", () => {
       this.knownSeparator = this.readDecimalSeparator();
@@ -76,34 +69,57 @@ export class Form {
     byId("Button1").focus({ preventScroll: true });
   }
 
-  // Read on first use: by the first calculation or option, or by the first idle moment after the
-  // page has started, whichever comes first. A change of language reads it again at once.
+  // The browser's decimal point, handed to the core once: by the first command or option, or by
+  // the first idle moment after the page has started, whichever comes first. A change of
+  // language hands it again at once. The core keeps the separator it made of it for every call.
   decimalSeparator() {
     this.knownSeparator ??= this.readDecimalSeparator();
     return this.knownSeparator;
   }
 
-  // The separator, as the code point the core's calls take.
   readDecimalSeparator() {
-    return this.core.separatorFromRegionalText(browserDecimalText());
+    return this.core.useRegionalText(browserDecimalText());
   }
 
   applyMenuDirection() {
     byId("MainMenu1").dir = browserReadsRightToLeft() ? "rtl" : "ltr";
   }
 
-  // ---- calculations -------------------------------------------------------------------------
+  // ---- routing ------------------------------------------------------------------------------
 
-  // The core runs the whole command and says what it reached: each line it made, null for a line
-  // it did not reach, which keeps its text, the text of the error box where a field was refused
-  // or a figure overflowed, and what a screen reader is to be told of the lines. The box comes
-  // after the lines, which stay written.
-  show(outcome) {
-    outcome.lines.forEach((line, place) => {
+  // The fields' texts by their roles, as the core takes them.
+  texts() {
+    return Object.fromEntries([...this.fields].map(([role, element]) => [role, element.value]));
+  }
+
+  // What the control's role in the window definition names, run by the core and applied.
+  route(control) {
+    const role = control?.dataset.command ?? control?.dataset.option;
+    if (role === undefined) return;
+    this.decimalSeparator();
+    this.apply(this.core.perform(role, this.texts()));
+  }
+
+  // A key on a push button, as the keyboard rules saw it: "enter", "shiftEnter" or "other".
+  runKey(button, key) {
+    if (button.dataset.command === undefined) return;
+    this.decimalSeparator();
+    this.apply(this.core.performKey(button.dataset.command, key, this.texts()));
+  }
+
+  // The change the core says a command or option makes: each field and line that has a new text,
+  // what a screen reader is told, then the error box (after the lines, which stay written), the
+  // link and the closing. A line the core did not reach keeps its text.
+  apply(change) {
+    if (change === null) return;
+    for (const [role, text] of Object.entries(change.fields)) this.fields.get(role).value = text;
+    change.lines.forEach((line, place) => {
       if (line !== null) this.lines[place].textContent = line;
     });
-    this.announce(outcome.announcement);
-    if (outcome.boxText !== "") this.errorBox.show(outcome.boxText);
+    if (change.announcement !== null) this.announce(change.announcement);
+    if (change.boxText !== "") this.errorBox.show(change.boxText);
+    if (change.link !== "") this.open(change.link);
+    if (change.close) this.close();
   }
 
   // Emptied first, then given a text node of its own, so a run that writes what the run before
@@ -114,22 +130,7 @@ export class Form {
     if (text !== "") this.announcement.append(document.createTextNode(text));
   }
 
-  // ---- commands -----------------------------------------------------------------------------
-
-  Button1Click() {
-    const texts = GO_FIELDS.map((role) => field(role).value);
-    this.show(this.core.go(...texts, this.decimalSeparator()));
-  }
-
-  Button2Click() {
-    field("weight").value = "";
-    field("wrist").value = "";
-    for (const line of this.lines) line.textContent = "";
-    // What was told of lines now gone is not left for a screen reader to find.
-    this.announce("");
-  }
-
-  Button3Click() {
+  close() {
     this.listening.abort();
     window.close();
     // A tab the page did not open itself stays open; then the calculator is gone from it all the
@@ -144,37 +145,69 @@ export class Form {
     }, 0);
   }
 
+  // A link by its command role: the page writer gives the controls that open it its address. A
+  // mail goes to the user's mail program, and the calculator stays where it is, with no empty tab
+  // left behind; a page opens in a new tab that cannot reach back into this one. Whether a browser
+  // tab or a mail program took the address is not the calculator's concern.
+  open(link) {
+    const opener = document.querySelector(`[data-command="${link}"]`);
+    const address = opener.dataset.address ?? opener.href;
+    if (address.startsWith("mailto:")) window.open(address, "_self");
+    else window.open(address, "_blank", "noopener,noreferrer");
+  }
+
+  // ---- the window's handlers, each its component's route --------------------------------------
+
+  Button1Click() {
+    this.route(byId("Button1"));
+  }
+
+  Button2Click() {
+    this.route(byId("Button2"));
+  }
+
+  Button3Click() {
+    this.route(byId("Button3"));
+  }
+
+  Button1KeyPress(key) {
+    this.runKey(byId("Button1"), key);
+  }
+
   N2Click() {
-    this.Button2Click();
+    this.route(byId("N2"));
   }
 
   N3Click() {
-    this.Button1Click();
+    this.route(byId("N3"));
   }
 
   N4Click() {
-    this.Button3Click();
+    this.route(byId("N4"));
   }
 
-  // A key typed while Go has the focus. Only Enter with Shift gets here (plain Enter presses the
-  // button); it works out the proportions alone. Other characters have no visible effect.
-  Button1KeyPress(key) {
-    if (key !== "\r") return;
-    this.show(this.core.goProportions(field("wrist").value, this.decimalSeparator()));
+  N6Click() {
+    this.route(byId("N6"));
+  }
+
+  N7Click() {
+    this.route(byId("N7"));
+  }
+
+  Image1Click() {
+    this.route(byId("Image1"));
   }
 
   // ---- options ------------------------------------------------------------------------------
 
-  // The core numbers the options as the window binds their handlers, by name: RadioButton4 is
-  // option 4 (RadioButton4Click), wherever the definition places it.
+  // Each option by its role; runs once per change of choice: a checked option clicked again
+  // raises no change.
   connectOptions() {
-    const options = [...document.querySelectorAll('#Canvas input[type="radio"]')];
+    const options = [...document.querySelectorAll("#Canvas input[data-option]")];
     for (const option of options) {
-      const number = Number(/^RadioButton(\d+)$/.exec(option.id)[1]);
-      // Runs once per change of choice: a checked option clicked again raises no change.
       option.addEventListener("change", () => {
         this.updateOptionTabStops(option.name);
-        this.optionClick(number);
+        this.route(option);
       });
     }
     for (const group of new Set(options.map((option) => option.name))) {
@@ -182,40 +215,12 @@ export class Form {
     }
   }
 
-  optionClick(number) {
-    const text = this.core.coefficientText(number, this.decimalSeparator());
-    field(this.core.coefficientFieldRole(number)).value = text;
-  }
-
   // An option group is one tab stop: its checked option, or its first while none is checked, as
   // radio groups are reached in dialogs everywhere, so the keyboard alone can choose. Space then
-  // checks the focused option, the arrows move the choice among the group's three.
+  // checks the focused option, the arrows move the choice among the group's options.
   updateOptionTabStops(group) {
     const options = optionsOf(group);
     const stop = options.find((option) => option.checked) ?? options[0];
     for (const option of options) option.tabIndex = option === stop ? 0 : -1;
-  }
-
-  // ---- links --------------------------------------------------------------------------------
-
-  // A page opens in a new tab that cannot reach back into this one. Whether a browser tab or a
-  // mail program took the address is not the calculator's concern.
-  open(address) {
-    window.open(address, "_blank", "noopener,noreferrer");
-  }
-
-  N6Click() {
-    // The mail address goes to the user's mail program; the calculator stays where it is, with
-    // no empty tab left behind.
-    window.open(byId("N6").dataset.address, "_self");
-  }
-
-  Image1Click() {
-    this.open(byId("Image1").href);
-  }
-
-  N7Click() {
-    // Update keeps the checked mark it is defined with.
-    this.open(byId("N7").dataset.address);
   }
 }

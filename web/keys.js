@@ -24,6 +24,12 @@ function tabStops() {
     (element) => element.tabIndex >= 0 && !element.disabled);
 }
 
+// Enter as the core's key rule takes it: alone, with Shift alone, or with anything else held.
+function enterAsHeld(event) {
+  if (event.ctrlKey || event.altKey || event.metaKey) return "other";
+  return event.shiftKey ? "shiftEnter" : "enter";
+}
+
 function focusByKeyboard(element) {
   element.focus();
   if (element.classList.contains("edit")) element.select();
@@ -58,9 +64,10 @@ function moveByArrow(event) {
   if (target.type === "radio" && !target.checked) target.click();
 }
 
-// keyPress maps a push button's id to its handler of typed characters (Go's Shift+Enter);
-// menuBar and errorBox are the page's; listenTo adds a listener that ends with the calculator.
-export function connectKeys({ menuBar, errorBox, keyPress, listenTo }) {
+// buttonKey(button, key) runs what Enter on a push button does, the key as the core's key rule
+// takes it ("enter", "shiftEnter", "other"); menuBar and errorBox are the page's; listenTo adds a
+// listener that ends with the calculator.
+export function connectKeys({ menuBar, errorBox, buttonKey, listenTo }) {
   // Alt pressed and let go with no other key between takes the keyboard to the menu bar.
   let altAlone = false;
   listenTo(document, "keydown", (event) => {
@@ -84,16 +91,15 @@ export function connectKeys({ menuBar, errorBox, keyPress, listenTo }) {
     else menuBar.enter();
   }, true);
 
-  // Only Enter without Shift, Ctrl or Alt presses a button, as on the desktop (a browser presses
-  // one on Shift+Enter too); on Go, Enter with Shift reaches its key handler instead.
+  // Enter on a button does what the core's key rule says, not what the browser would (it presses
+  // a button on Shift+Enter too): alone it presses the button, with Shift alone on Go it works
+  // out the proportions only.
   for (const button of document.querySelectorAll("#Canvas > button")) {
     button.addEventListener("keydown", (event) => {
       if (event.key !== "Enter") return;
       event.preventDefault();
       event.stopPropagation();
-      if (event.ctrlKey || event.altKey || event.metaKey) return;
-      if (!event.shiftKey) button.click();
-      else keyPress[button.id]?.("\r");
+      buttonKey(button, enterAsHeld(event));
     });
   }
 

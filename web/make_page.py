@@ -33,8 +33,8 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
 from ui_definition import (  # noqa: E402  (found through the path set just above)
-    DefinitionError, bool_prop, canvas, check_roles, check_tab_order, geometry, is_bold, jpeg_size,
-    number_prop, prop, resolve_pixmap, text_prop)
+    DefinitionError, bool_prop, canvas, check_roles, check_tab_order, command_role, geometry,
+    is_bold, jpeg_size, number_prop, option_role, prop, resolve_pixmap, text_prop)
 
 # The page carries the project's licence header like every file of the project.
 # REUSE-IgnoreStart
@@ -197,9 +197,10 @@ class Page:
         source = resolve_pixmap(self.ui_path, self.ui, widget)
         picture_width, picture_height = jpeg_size(source.read_bytes())
         # A link that takes no focus, as the window's banner: activating it needs none.
-        attributes = {"id": name, "class": "picture", "href": self.links[name],
+        command = command_role(widget)
+        attributes = {"id": name, "class": "picture", "href": self.links[command],
                       "target": "_blank", "rel": "noopener noreferrer", "tabindex": "-1",
-                      **self.accessible(widget, "")}
+                      "data-command": command, **self.accessible(widget, "")}
         # Screens of two device pixels and more take the banner at twice its size, in WebP
         # (make_pictures.py draws it from the same picture); the others the JPEG itself. It is
         # the largest thing the page paints, so it is fetched before anything else.
@@ -216,7 +217,8 @@ class Page:
         self.place(f"#{name}", x, y, width, height)
         caption = text_prop(widget, "text")
         return element("button", {"type": "button", "id": name, "class": "button",
-                                  **self.accessible(widget, caption)}, caption)
+                                  **self.accessible(widget, caption),
+                                  "data-command": command_role(widget) or None}, caption)
 
     def edit(self, widget):
         name = widget.get("name")
@@ -251,6 +253,7 @@ class Page:
         self.place(f'label[for="{name}"]', x, y, None, height,
                    f" min-width: {width}px; max-width: {max(width, room)}px;")
         radio = element("input", {"type": "radio", "id": name, "name": group, "tabindex": "-1",
+                                  "data-option": option_role(widget),
                                   **self.accessible(widget, caption)})
         return element("label", {"class": "option", "for": name},
                        children=[radio, element("span", text=caption)])
@@ -293,8 +296,10 @@ class Page:
                     "aria-checked": "true" if bool_prop(action, "checked") else "false"}
         else:
             role = {"role": "menuitem"}
+        command = command_role(action)
         attributes = {"id": action_name, "class": "menu-item bar-item" if on_bar else "menu-item",
-                      **role, "tabindex": "-1", "data-address": self.links.get(action_name)}
+                      **role, "tabindex": "-1", "data-command": command or None,
+                      "data-address": self.links.get(command)}
         return element("li", {"role": "none"},
                        children=[element("div", attributes, text_prop(action, "text"))])
 
@@ -456,8 +461,9 @@ def main():
     arguments = parser.parse_args()
     built_modules = set(arguments.built_module)
     modules, sources = page_modules(arguments.entry, built_modules)
-    # Each address by the component that opens it: Help !, the banner, Update.
-    links = {"N6": arguments.mail_link, "Image1": arguments.home_page, "N7": arguments.update_page}
+    # Each address by the command role of the links that open it (the core's kCommandRoles).
+    links = {"mail": arguments.mail_link, "homePage": arguments.home_page,
+             "updatePage": arguments.update_page}
     Page(arguments.ui, modules, built_modules, links, arguments.description).write(
         arguments.out, arguments.css, arguments.name)
     for name, source in sources.items():

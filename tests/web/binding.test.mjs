@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Madvik developers
 // SPDX-License-Identifier: MIT
 
-// The core as the page calls it, through the site's own module in a real browser: Go gives the
-// twelve lines, null where the run did not reach a line, the finished box text and what a screen
-// reader is told (the lines the run wrote, top to bottom, one per line of the text); the decimal
-// separator is read from the browser's text by the desktop's rule.
+// The core as the page calls it, through the site's own module in a real browser: a control's role
+// gives what changes (the fields' new texts by role, the twelve lines, null where the run did not
+// reach a line, the finished box text, what a screen reader is told, the link, closing); the
+// decimal separator is read once from the browser's text by the desktop's rule and kept.
 
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
@@ -13,10 +13,12 @@ import { everyLine, OVERFLOW_BOX_TEXT, PROPORTION_LINE_COUNT, RESULT_LINE_COUNT,
 import { EVERYDAY, reachedLines } from "./expected_lines.mjs";
 import { useSite } from "./page_support.mjs";
 
-const COMMA = ",".codePointAt(0);
+// The page's fields by their roles, from texts in the order the rows give them.
+const FIELD_ROLES = ["wrist", "weight", "factor", "coefficient", "offset"];
 const EMPTY_REFUSED = refusedBoxText("");
 
-// Fields in the order wrist, weight, factor, coefficient, offset.
+// Fields in the order wrist, weight, factor, coefficient, offset; "proportions" is Shift+Enter on
+// Go, which no control's role names.
 const ROWS = [
   { tag: "everyday", call: "go", fields: ["17", "80", "17", "1,2", "-497"], lines: EVERYDAY,
     boxText: "" },
@@ -27,9 +29,9 @@ const ROWS = [
     lines: reachedLines(EVERYDAY, PROPORTION_LINE_COUNT + 1), boxText: EMPTY_REFUSED },
   { tag: "goal calories overflow", call: "go", fields: ["17", "80", "17", "1,2", "1E400"],
     lines: reachedLines(EVERYDAY, RESULT_LINE_COUNT - 1), boxText: OVERFLOW_BOX_TEXT },
-  { tag: "proportions alone", call: "goProportions", fields: ["17"],
+  { tag: "proportions alone", call: "proportions", fields: ["17"],
     lines: reachedLines(EVERYDAY, PROPORTION_LINE_COUNT), boxText: "" },
-  { tag: "proportions of an empty wrist", call: "goProportions", fields: [""],
+  { tag: "proportions of an empty wrist", call: "proportions", fields: [""],
     lines: everyLine(null), boxText: EMPTY_REFUSED },
 ];
 
@@ -50,15 +52,18 @@ describe("the core's calls", () => {
 
   it("give each run's lines and box text", async () => {
     const page = await site.open();
-    const outcomes = await page.evaluate(async ({ rows, separator }) => {
+    const outcomes = await page.evaluate(async ({ rows, roles }) => {
       const { default: MadvikCore } = await import("./madvik.js");
       const core = await MadvikCore();
-      return rows.map((row) => core[row.call](...row.fields, separator));
-    }, { rows: ROWS, separator: COMMA });
+      core.useRegionalText(",");
+      const texts = (fields) => Object.fromEntries(roles.map((role, at) => [role, fields[at] ?? ""]));
+      return rows.map((row) => (row.call === "go" ? core.perform("go", texts(row.fields))
+        : core.performKey("go", "shiftEnter", texts(row.fields))));
+    }, { rows: ROWS, roles: FIELD_ROLES });
     ROWS.forEach((row, index) => {
       const announcement = row.lines.filter((line) => line !== null).join("\n");
-      assert.deepEqual(outcomes[index], { lines: row.lines, boxText: row.boxText, announcement },
-        row.tag);
+      assert.deepEqual(outcomes[index], { fields: {}, lines: row.lines, boxText: row.boxText,
+        announcement, link: "", close: false }, row.tag);
     });
     await page.context().close();
   });
@@ -68,22 +73,58 @@ describe("the core's calls", () => {
     const separators = await page.evaluate(async (texts) => {
       const { default: MadvikCore } = await import("./madvik.js");
       const core = await MadvikCore();
-      return texts.map((text) => String.fromCodePoint(core.separatorFromRegionalText(text)));
+      return texts.map((text) => core.useRegionalText(text));
     }, SEPARATOR_ROWS.map((row) => row.text));
     assert.deepEqual(Object.fromEntries(SEPARATOR_ROWS.map((row, at) => [row.tag, separators[at]])),
       Object.fromEntries(SEPARATOR_ROWS.map((row) => [row.tag, row.separator])));
     await page.context().close();
   });
 
-  it("name the field each option writes into by its role", async () => {
+  // What the other commands and the options change, with the separator the core was told last.
+  const CHANGE_ROWS = [
+    { tag: "Clear empties the typed fields and every line", call: ["perform", "clear"],
+      change: { fields: { wrist: "", weight: "" }, lines: everyLine(""), announcement: "" } },
+    { tag: "Exit closes", call: ["perform", "exit"], change: { close: true } },
+    { tag: "Help ! opens the mail", call: ["perform", "mail"], change: { link: "mail" } },
+    { tag: "the banner opens the home page", call: ["perform", "homePage"],
+      change: { link: "homePage" } },
+    { tag: "Update opens the update page", call: ["perform", "updatePage"],
+      change: { link: "updatePage" } },
+    { tag: "a way of life writes the coefficient with the comma", regional: ",",
+      call: ["perform", "active"], change: { fields: { coefficient: "1,2" } } },
+    { tag: "the separator told last is the one kept", regional: ".",
+      call: ["perform", "sedentary"], change: { fields: { coefficient: "0.8" } } },
+    { tag: "a body type writes the factor", call: ["perform", "difficultly"],
+      change: { fields: { factor: "18" } } },
+    { tag: "a goal writes the offset", call: ["perform", "fastToDump"],
+      change: { fields: { offset: "-985" } } },
+    { tag: "Enter on Clear clears", call: ["performKey", "clear", "enter"],
+      change: { fields: { wrist: "", weight: "" }, lines: everyLine(""), announcement: "" } },
+    { tag: "Shift+Enter on Clear does nothing", call: ["performKey", "clear", "shiftEnter"],
+      change: null },
+    { tag: "Ctrl+Enter on Go does nothing", call: ["performKey", "go", "other"], change: null },
+    { tag: "a component's name is no role", call: ["perform", "Button1"], change: null },
+    { tag: "an option's name is no role", call: ["perform", "RadioButton2"], change: null },
+  ];
+  const UNCHANGED = { fields: {}, lines: everyLine(null), boxText: "", announcement: null,
+    link: "", close: false };
+
+  it("say what each other command and each option changes", async () => {
     const page = await site.open();
-    const roles = await page.evaluate(async () => {
+    const changes = await page.evaluate(async (rows) => {
       const { default: MadvikCore } = await import("./madvik.js");
       const core = await MadvikCore();
-      return [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10].map((option) => core.coefficientFieldRole(option));
+      const texts = { wrist: "17", weight: "80", factor: "17", coefficient: "1,2", offset: "-497" };
+      return rows.map((row) => {
+        if (row.regional !== undefined) core.useRegionalText(row.regional);
+        const [call, ...roles] = row.call;
+        return core[call](...roles, texts);
+      });
+    }, CHANGE_ROWS);
+    CHANGE_ROWS.forEach((row, index) => {
+      assert.deepEqual(changes[index], row.change === null ? null : { ...UNCHANGED, ...row.change },
+        row.tag);
     });
-    assert.deepEqual(roles, ["", "coefficient", "coefficient", "coefficient", "factor", "factor",
-      "factor", "offset", "offset", "offset", ""]);
     await page.context().close();
   });
 });
