@@ -167,7 +167,7 @@ void MarkFocus(HWND control, int width, FocusChanged on_change, void* context) {
 }
 
 void SetFocusMarkWidth(HWND control, int width) {
-  if (!IsMarked(control)) return;
+  if (!IsMarked(control) || WatchOf(control)->width == width) return;
   Watch* watch = WatchOf(control);
   watch->width = width;
   if (watch->field) {

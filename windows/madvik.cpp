@@ -59,13 +59,19 @@ void RunEventHandler(HWND owner, Handler&& handler) {
   }
 }
 
+// Text is measured on one memory device context of the screen's resolution, kept for the
+// program's life: each GetDC of the screen is a round trip to Wine's server.
+HDC MeasuringDc() {
+  static HDC const dc = CreateCompatibleDC(nullptr);
+  return dc;
+}
+
 bool IsOutlineFont(HFONT font) {
-  HDC dc = GetDC(nullptr);
+  HDC dc = MeasuringDc();
   HGDIOBJ before = SelectObject(dc, font);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   SelectObject(dc, before);
-  ReleaseDC(nullptr, dc);
   return (metrics.tmPitchAndFamily & TMPF_TRUETYPE) != 0;
 }
 
@@ -100,15 +106,33 @@ struct TextSize {
 };
 
 TextSize MeasureText(HFONT font, const std::wstring& text) {
-  HDC dc = GetDC(nullptr);
+  HDC dc = MeasuringDc();
   HGDIOBJ before = SelectObject(dc, font);
   SIZE size{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   SelectObject(dc, before);
-  ReleaseDC(nullptr, dc);
   return {static_cast<int>(size.cx), static_cast<int>(metrics.tmHeight)};
+}
+
+// Wine asks its server on every move and every font given, even to the place or font a control
+// already has, so the window only changes what differs.
+void MoveControl(HWND control, const madvik::FormRect& place) {
+  RECT now;
+  GetWindowRect(control, &now);
+  MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&now), 2);
+  if (now.left == place.left && now.top == place.top && now.right - now.left == place.width &&
+      now.bottom - now.top == place.height) {
+    return;
+  }
+  SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SetControlFont(HWND control, HFONT font) {
+  if (reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)) == font) return;
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
 const wchar_t* ClassFor(Kind kind) {
@@ -160,6 +184,11 @@ DWORD ExtendedStyleFor(Kind kind) {
   }
 }
 
+// Labels and the picture draw on their parent's surface and take no focus.
+bool IsPainted(Kind kind) {
+  return kind == Kind::kLabel || kind == Kind::kPicture;
+}
+
 bool KeyHeld(int key) {
   return (GetKeyState(key) & 0x8000) != 0;
 }
@@ -209,12 +238,14 @@ TForm1::TForm1(HINSTANCE instance)
                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, frame.left,
                   frame.top, frame.width, frame.height, nullptr, menu, instance, this);
   banner_ = madvik::windows::DecodeBannerResource(instance, form::kBannerResource);
+  // The fonts come first, so that every control is made at its place with its font.
+  const UINT dpi = GetDpiForWindow(window_);
+  UseFontsFor(dpi != 0 ? static_cast<int>(dpi) : kDesignedDotsPerInch);
   CreateControls();
   // The accessibility services cost a good part of a start; without a screen reader running,
   // the names are set once the first frame is drawn, or when something asks the window first.
   if (ScreenReaderRuns()) SetAccessibleNames();
-  const UINT dpi = GetDpiForWindow(window_);
-  ApplyDotsPerInch(dpi != 0 ? static_cast<int>(dpi) : kDesignedDotsPerInch);
+  PlaceControls();
   UpdateOptionTabStops();
   ApplyMenuDirection(madvik::windows::UserReadsRightToLeft());
   focus_while_inactive_ = Control(form::Button1);
@@ -249,58 +280,73 @@ int TForm1::ControlIndex(HWND control) const {
 }
 
 void TForm1::CreateControls() {
-  canvas_ = CreateWindowExW(WS_EX_CONTROLPARENT, madvik::windows::kSurfaceClass, L"",
-                            WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, border_,
-                            border_, form::kCanvasWidth, form::kCanvasHeight, window_, nullptr,
-                            instance_, nullptr);
-  madvik::windows::SetSurfaceLook(canvas_, &madvik::windows::kCanvasLook);
-  // Above the canvas: the caption of a narrow field while it has the focus, and the control
-  // whose name carries what Go wrote to older screen readers, of no size and no tab stop.
+  // Above the canvas: the caption of a narrow field while it has the focus. Below it: the
+  // control whose name carries what Go wrote to older screen readers, of no size and no tab
+  // stop. A child window is made beneath its siblings made before it.
   field_caption_ = CreateWindowExW(
       0, L"STATIC", L"", WS_CHILD | WS_CLIPSIBLINGS | SS_CENTER | SS_NOPREFIX | SS_CENTERIMAGE, 0,
       0, 0, 0, window_, nullptr, instance_, nullptr);
+  canvas_ = CreateWindowExW(WS_EX_CONTROLPARENT, madvik::windows::kSurfaceClass, L"",
+                            WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, border_,
+                            border_, canvas_rect_.width, canvas_rect_.height, window_, nullptr,
+                            instance_, nullptr);
+  madvik::windows::SetSurfaceLook(canvas_, &madvik::windows::kCanvasLook);
   live_control_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0,
                                   0, window_, nullptr, instance_, nullptr);
-  SetWindowPos(field_caption_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // Labels and the picture are painted on their parent's surface, beneath every windowed
+  // control, as the definition stacks them: the panels' bevels run whole past the headings that
+  // touch them, and a later one still lies above an earlier one. So the windowed controls are
+  // made first, in the order of the definition, which is the tab order the dialog keys follow;
+  // then the painted ones from the last to the first.
   for (int i = 0; i < form::kControlCount; ++i) {
-    const form::Control& control = Definition(i);
-    HWND parent = control.parent < 0 ? canvas_ : Control(control.parent);
-    HWND created = CreateWindowExW(
-        ExtendedStyleFor(control.kind), ClassFor(control.kind), control.caption,
-        StyleFor(control.kind), control.rect.left, control.rect.top, control.rect.width,
-        control.rect.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
-        instance_, nullptr);
-    controls_[static_cast<std::size_t>(i)] = created;
-    // No field has a length limit (an edit control's own is 30,000 characters).
-    if (control.kind == Kind::kEdit) SendMessageW(created, EM_SETLIMITTEXT, 0, 0);
-    if (control.kind == Kind::kEdit || control.kind == Kind::kButton ||
-        control.kind == Kind::kOption) {
-      madvik::windows::MarkFocus(created, madvik::windows::FocusMarkWidth(text_height_),
-                                 &TForm1::OnFocusChanged, this);
-    }
-    if (control.kind == Kind::kPanel) {
-      madvik::windows::SetSurfaceLook(created, control.option_group
-                                                   ? &madvik::windows::kOptionPanelLook
-                                                   : &madvik::windows::kResultPanelLook);
-    }
-    if (control.kind == Kind::kPicture) madvik::windows::SetPictureBitmap(created, banner_);
-    if (control.result_line >= 0) {
-      line_controls_[static_cast<std::size_t>(control.result_line)] = i;
-    }
+    if (!IsPainted(Definition(i).kind)) CreateControl(i);
   }
-  PutPaintedControlsBeneath();
+  for (int i = form::kControlCount - 1; i >= 0; --i) {
+    if (IsPainted(Definition(i).kind)) CreateControl(i);
+  }
 }
 
-// Labels and the picture are painted on their parent's surface, beneath every windowed control,
-// as the definition stacks them: the panels' bevels run whole past the headings that touch
-// them. A later one still lies above an earlier one. The windowed controls keep the order of
-// creation, which is the tab order the dialog keys follow.
-void TForm1::PutPaintedControlsBeneath() {
-  for (int i = form::kControlCount - 1; i >= 0; --i) {
-    const Kind kind = Definition(i).kind;
-    if (kind != Kind::kLabel && kind != Kind::kPicture) continue;
-    SetWindowPos(Control(i), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+// Made at its place for the window's fonts, with its font.
+void TForm1::CreateControl(int index) {
+  const form::Control& control = Definition(index);
+  HWND parent = control.parent < 0 ? canvas_ : Control(control.parent);
+  const madvik::FormRect place = PlaceOf(index, control.caption);
+  HWND created = CreateWindowExW(
+      ExtendedStyleFor(control.kind), ClassFor(control.kind), control.caption,
+      StyleFor(control.kind), place.left, place.top, place.width, place.height, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
+  controls_[static_cast<std::size_t>(index)] = created;
+  SetControlFont(created, control.bold ? bold_font_ : font_);
+  // No field has a length limit (an edit control's own is 30,000 characters).
+  if (control.kind == Kind::kEdit) SendMessageW(created, EM_SETLIMITTEXT, 0, 0);
+  if (control.kind == Kind::kEdit || control.kind == Kind::kButton ||
+      control.kind == Kind::kOption) {
+    madvik::windows::MarkFocus(created, madvik::windows::FocusMarkWidth(text_height_),
+                               &TForm1::OnFocusChanged, this);
   }
+  if (control.kind == Kind::kPanel) {
+    madvik::windows::SetSurfaceLook(created, control.option_group
+                                                 ? &madvik::windows::kOptionPanelLook
+                                                 : &madvik::windows::kResultPanelLook);
+  }
+  if (control.kind == Kind::kPicture) madvik::windows::SetPictureBitmap(created, banner_);
+  if (control.result_line >= 0) {
+    line_controls_[static_cast<std::size_t>(control.result_line)] = index;
+  }
+}
+
+// The designed place scaled by the text height; a label as large as its text, an empty one as
+// a space.
+madvik::FormRect TForm1::PlaceOf(int index, const std::wstring& text) const {
+  const form::Control& control = Definition(index);
+  madvik::FormRect place = madvik::ScaledRect(control.rect, text_height_, kDesignedTextHeight);
+  if (control.kind == Kind::kLabel) {
+    const TextSize size =
+        MeasureText(control.bold ? bold_font_ : font_, text.empty() ? L" " : text);
+    place.width = size.width;
+    place.height = size.height;
+  }
+  return place;
 }
 
 HRESULT TForm1::AccessibleNamesResult() {
@@ -331,32 +377,39 @@ void TForm1::SetAccessibleNames() {
   services->Release();
 }
 
-// Places every control for the screen's resolution: the font is sized for it first, then every
-// place is scaled by the ratio of that font's text height to the designed 13 pixels.
+// Places every control for a new screen resolution, drawn afresh.
 void TForm1::ApplyDotsPerInch(int dpi) {
-  dpi_ = dpi;
   HFONT old_font = font_;
   HFONT old_bold = bold_font_;
+  UseFontsFor(dpi);
+  PlaceControls();
+  if (old_font != nullptr) DeleteObject(old_font);
+  if (old_bold != nullptr) DeleteObject(old_bold);
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// The fonts sized for the screen's resolution, and the measures every place is scaled by: the
+// ratio of that font's text height to the designed 13 pixels.
+void TForm1::UseFontsFor(int dpi) {
+  dpi_ = dpi;
   font_ = CreateWindowFont(dpi, false);
   bold_font_ = CreateWindowFont(dpi, true);
   text_height_ = MeasureText(font_, L"0").height;
-  const int ratio = text_height_;
-  border_ = madvik::MulDivRounded(1, ratio, kDesignedTextHeight);
+  border_ = madvik::MulDivRounded(1, text_height_, kDesignedTextHeight);
+  canvas_rect_ = madvik::ScaledRect({0, 0, form::kCanvasWidth, form::kCanvasHeight}, text_height_,
+                                    kDesignedTextHeight);
+}
+
+void TForm1::PlaceControls() {
   for (int i = 0; i < form::kControlCount; ++i) {
     const form::Control& control = Definition(i);
-    const madvik::FormRect place = madvik::ScaledRect(control.rect, ratio, kDesignedTextHeight);
-    SendMessageW(Control(i), WM_SETFONT,
-                 reinterpret_cast<WPARAM>(control.bold ? bold_font_ : font_), FALSE);
-    SetWindowPos(Control(i), nullptr, place.left, place.top, place.width, place.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetControlFont(Control(i), control.bold ? bold_font_ : font_);
+    MoveControl(Control(i), PlaceOf(i, madvik::windows::WindowText(Control(i))));
   }
   for (int i = 0; i < form::kControlCount; ++i) {
-    if (Definition(i).kind == Kind::kLabel) FitLabel(i);
     if (Definition(i).kind == Kind::kOption) FitOption(i);
   }
-  canvas_rect_ = madvik::ScaledRect({0, 0, form::kCanvasWidth, form::kCanvasHeight}, ratio,
-                                    kDesignedTextHeight);
-  SendMessageW(field_caption_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  SetControlFont(field_caption_, font_);
   for (int i = 0; i < form::kControlCount; ++i) {
     madvik::windows::SetFocusMarkWidth(Control(i), madvik::windows::FocusMarkWidth(text_height_));
   }
@@ -364,19 +417,10 @@ void TForm1::ApplyDotsPerInch(int dpi) {
   if (focused >= 0 && Definition(focused).kind == Kind::kEdit) PlaceField(focused, true);
   PlaceCanvas();
   UpdateScrollBars();
-  if (old_font != nullptr) DeleteObject(old_font);
-  if (old_bold != nullptr) DeleteObject(old_bold);
-  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-// A label is as large as its text, an empty one as a space.
 void TForm1::FitLabel(int index) {
-  HWND label = Control(index);
-  const std::wstring text = madvik::windows::WindowText(label);
-  const TextSize size =
-      MeasureText(Definition(index).bold ? bold_font_ : font_, text.empty() ? L" " : text);
-  SetWindowPos(label, nullptr, 0, 0, size.width, size.height,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveControl(Control(index), PlaceOf(index, madvik::windows::WindowText(Control(index))));
 }
 
 // An option is widened where its caption would be cut, into the free room of its row only.
@@ -405,13 +449,13 @@ void TForm1::FitOption(int index) {
   const int hint = box + gap + caption.width;
   const int width = madvik::OptionWidthForCaption(
       static_cast<int>(place.left), static_cast<int>(place.right - place.left), hint, limit);
-  SetWindowPos(option, nullptr, 0, 0, width, static_cast<int>(place.bottom - place.top),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveControl(option, {static_cast<int>(place.left), static_cast<int>(place.top), width,
+                       static_cast<int>(place.bottom - place.top)});
 }
 
 void TForm1::PlaceCanvas() {
-  SetWindowPos(canvas_, nullptr, border_ - scroll_x_, border_ - scroll_y_, canvas_rect_.width,
-               canvas_rect_.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveControl(canvas_,
+              {border_ - scroll_x_, border_ - scroll_y_, canvas_rect_.width, canvas_rect_.height});
   PlaceFieldCaption();
 }
 
@@ -472,8 +516,7 @@ void TForm1::PlaceField(int index, bool focused) {
     if (caption.width > 0) caption.width += gap;
     if (caption.width > 0) SetWindowTextW(field_caption_, name.c_str());
   }
-  SetWindowPos(field, nullptr, place.left, place.top, place.width, place.height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveControl(field, place);
   field_caption_place_ = caption;
   PlaceFieldCaption();
 }
@@ -714,8 +757,8 @@ void TForm1::UpdateOptionTabStops() {
     for (int i = 0; i < form::kControlCount; ++i) {
       if (Definition(i).kind != Kind::kOption || Definition(i).parent != panel) continue;
       const LONG_PTR style = GetWindowLongPtrW(Control(i), GWL_STYLE);
-      SetWindowLongPtrW(Control(i), GWL_STYLE,
-                        i == stop ? (style | WS_TABSTOP) : (style & ~LONG_PTR{WS_TABSTOP}));
+      const LONG_PTR wanted = i == stop ? (style | WS_TABSTOP) : (style & ~LONG_PTR{WS_TABSTOP});
+      if (wanted != style) SetWindowLongPtrW(Control(i), GWL_STYLE, wanted);
     }
   }
 }

@@ -82,9 +82,12 @@ class TForm1 {
   void OnCommand(int id, int code);
 
   void CreateControls();
-  void PutPaintedControlsBeneath();
+  void CreateControl(int index);
+  madvik::FormRect PlaceOf(int index, const std::wstring& text) const;
   void SetAccessibleNames();
   void ApplyDotsPerInch(int dpi);
+  void UseFontsFor(int dpi);
+  void PlaceControls();
   void FitLabel(int index);
   void FitOption(int index);
   void UpdateScrollBars();

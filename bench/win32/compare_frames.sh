@@ -47,8 +47,11 @@ take_pictures() {
   keys F10 Down
   shot "$name-menu"
   keys Escape Escape
-  # The window's own size command, then narrower by the keyboard, until it scrolls.
-  keys alt+space s Right Left Left Left Left Left Left Left Left Left Left Left Left Return
+  # The right edge dragged 100 pixels to the left: the window opens at 185,29 with an outer
+  # size of 615 x 373 on this screen, so its right border runs down x = 799.
+  xdotool mousemove 798 200 mousedown 1 sleep 0.3 mousemove 750 200 sleep 0.3 \
+    mousemove 698 200 sleep 0.3 mouseup 1 mousemove 0 0
+  sleep 0.5
   shot "$name-narrowed"
   kill "$pid" 2>/dev/null || true
   /usr/bin/wineserver -w || true
