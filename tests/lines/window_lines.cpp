@@ -9,6 +9,7 @@
 //   madvik_window_lines OUTPUT_FILE
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "go.h"
@@ -33,17 +34,31 @@ std::string& FieldOf(madvik::GoTexts& texts, madvik::EnergyField field) {
   return texts.offset;
 }
 
+// The option a component of the window definition stands for, by its option role there: the
+// tables name the components a user clicks, the core knows the options by their roles.
+madvik::Option OptionNamed(const std::string& name) {
+  static const JsonValue definition = ReadJsonFile(MADVIK_WINDOW_DEFINITION_JSON);
+  for (const JsonValue& control : definition["controls"].Items()) {
+    if (control["name"].Text() != name || !control["roles"].Has("option")) continue;
+    if (const auto option = madvik::OptionOfRole(control["roles"]["option"].Text())) {
+      return *option;
+    }
+  }
+  std::fprintf(stderr, "madvik_window_lines: %s has no option role the core knows\n", name.c_str());
+  std::exit(1);
+}
+
 madvik::GoTexts TextsOf(const std::array<std::string, 5>& fields) {
   return {fields[0], fields[1], fields[2], fields[3], fields[4]};
 }
 
 // A window that started empty, its options chosen, wrist and weight typed, after Go.
 Lines GoInAWindow(const std::string& wrist, const std::string& weight,
-                  const std::vector<int>& options, madvik::DecimalSeparator separator, Lines shown,
-                  std::string* box) {
+                  const std::vector<std::string>& options, madvik::DecimalSeparator separator,
+                  Lines shown, std::string* box) {
   madvik::GoTexts texts;
-  for (int number : options) {
-    const auto option = static_cast<madvik::Option>(number);
+  for (const std::string& name : options) {
+    const madvik::Option option = OptionNamed(name);
     FieldOf(texts, madvik::CoefficientField(option)) = madvik::CoefficientText(option, separator);
   }
   texts.wrist = wrist;

@@ -10,7 +10,6 @@
 // the two files byte for byte.
 
 #include <array>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,17 +35,12 @@ inline std::string WithSeparator(std::string text, const std::string& separator)
   return text;
 }
 
-// RadioButton1 .. RadioButton9 -> 1 .. 9.
-inline int OptionNumber(const std::string& name) {
-  return std::atoi(name.c_str() + std::string("RadioButton").size());
-}
-
 struct EverydayRun {
   std::string tag;        // the region's and the row's
   std::string separator;  // the region's, UTF-8
   std::string wrist;
   std::string weight;
-  std::vector<int> options;
+  std::vector<std::string> options;  // the components chosen, by name
   Lines lines;
 };
 
@@ -63,9 +57,7 @@ inline std::vector<EverydayRun> EverydayRuns() {
                       WithSeparator(row["weight"].Text(), separator),
                       {},
                       {}};
-      for (const JsonValue& option : row["options"].Items()) {
-        run.options.push_back(OptionNumber(option.Text()));
-      }
+      for (const JsonValue& option : row["options"].Items()) run.options.push_back(option.Text());
       for (std::size_t i = 0; i < run.lines.size(); ++i) {
         run.lines[i] = WithSeparator(row["lines"][i].Text(), separator);
       }
@@ -95,7 +87,7 @@ inline std::array<std::string, kGoFieldRoles.size()> FieldsOf(const JsonValue& f
 struct FailureTable {
   std::string wrist;
   std::string weight;
-  std::vector<int> options;
+  std::vector<std::string> options;  // the components chosen, by name
   Lines lines_before;
   std::vector<FailureRun> rows;
   std::array<std::string, kGoFieldRoles.size()> again;
@@ -108,7 +100,7 @@ inline FailureTable Failures() {
   failures.wrist = before["wrist"].Text();
   failures.weight = before["weight"].Text();
   for (const JsonValue& option : before["options"].Items()) {
-    failures.options.push_back(OptionNumber(option.Text()));
+    failures.options.push_back(option.Text());
   }
   for (std::size_t i = 0; i < kResultLineCount; ++i) {
     failures.lines_before[i] = before["lines"][i].Text();

@@ -208,13 +208,17 @@ int IndexOfLine(int line) {
   return -1;
 }
 
-// RadioButton<number>, found by its name in the form's table.
-int IndexOfOption(int number) {
-  const std::string name = "RadioButton" + std::to_string(number);
+// A control found by its name in the form's table, as the shared tables name what is clicked.
+int IndexOfControl(std::string_view name) {
   for (int i = 0; i < form::kControlCount; ++i) {
-    if (form::kControls[i].kind == form::Kind::kOption && name == form::kControls[i].name) return i;
+    if (name == form::kControls[i].name) return i;
   }
   return -1;
+}
+
+// RadioButton<number>, found by its name in the form's table.
+int IndexOfOption(int number) {
+  return IndexOfControl("RadioButton" + std::to_string(number));
 }
 
 class WindowTest : public testing::Test {
@@ -394,7 +398,7 @@ class EverydayTest : public WindowTest, public testing::WithParamInterface<std::
 TEST_P(EverydayTest, ShowsTheTwelveLinesInTheRegionsSeparator) {
   const EverydayRun run = EverydayRuns()[GetParam()];
   Open(WideFromUtf8(run.separator).c_str());
-  for (int number : run.options) Click(IndexOfOption(number));
+  for (const std::string& option : run.options) Click(IndexOfControl(option));
   SetText(Field("wrist"), run.wrist);
   SetText(Field("weight"), run.weight);
   Click(form::Button1);
@@ -412,7 +416,7 @@ class FailureTest : public WindowTest, public testing::WithParamInterface<std::s
   // The run before: the options chosen, wrist and weight typed, Go.
   void RunBefore(const FailureTable& table) {
     Open(L",");
-    for (int number : table.options) Click(IndexOfOption(number));
+    for (const std::string& option : table.options) Click(IndexOfControl(option));
     SetText(Field("wrist"), table.wrist);
     SetText(Field("weight"), table.weight);
     Click(form::Button1);
@@ -1248,7 +1252,8 @@ TEST_F(WindowTest, AKeyboardAloneGetsTheTwelveLinesFromAFreshWindow) {
   // The everyday row that chooses the first option of every group, in a period region.
   const std::vector<EverydayRun> runs = EverydayRuns();
   const auto found = std::find_if(runs.begin(), runs.end(), [](const EverydayRun& run) {
-    return run.separator == "." && run.options == std::vector<int>{1, 4, 7};
+    return run.separator == "." &&
+           run.options == std::vector<std::string>{"RadioButton1", "RadioButton4", "RadioButton7"};
   });
   ASSERT_NE(found, runs.end()) << "the everyday table has no row choosing 1, 4 and 7";
   Key(VK_TAB);
