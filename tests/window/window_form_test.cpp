@@ -145,14 +145,19 @@ void FormTest::everyControlOfTheWindowIsInTheDefinitionsTable() {
   QCOMPARE(defined, in_window);
 }
 
-// The window finds its lines and fields by the roles the definition gives them; these are the
-// labels and edit fields each role has always meant.
+// The window finds its lines and fields by the roles the definition gives them: the lines as the
+// definition's reader hands them to the tests, the fields as each role has always meant.
 void FormTest::resultLinesAreFoundByTheirRole_data() {
   QTest::addColumn<int>("line");
-  const char* const names[] = {"label3",  "Label4",  "Label14", "Label15", "Label16", "Label17",
-                               "Label18", "Label19", "Label6",  "Label8",  "Label9",  "Label10"};
-  static_assert(std::size(names) == madvik::kResultLineCount);
-  for (int line = 0; line < int{std::size(names)}; ++line) QTest::newRow(names[line]) << line;
+  int lines = 0;
+  for (const QJsonValue& entry : DefinedControls()) {
+    const QJsonValue place = entry.toObject().value("roles").toObject().value("resultLine");
+    if (place.isUndefined()) continue;
+    QTest::newRow(qPrintable(entry.toObject().value("name").toString())) << place.toInt();
+    ++lines;
+  }
+  // One label in the definition for each line the core writes.
+  QCOMPARE(lines, int{madvik::kResultLineCount});
 }
 
 void FormTest::resultLinesAreFoundByTheirRole() {
