@@ -316,8 +316,12 @@ async function openKeptFirefoxPage({ profile, locale = "en-US", width = 800, hei
 // A phone's finger: the primary and every pointer coarse, without hover (the pointer media
 // queries' bits: 1 coarse, 2 fine, 4 hover). Puppeteer's hasTouch says nothing over BiDi.
 const FIREFOX_COARSE_POINTER = { "ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1 };
-// "Always use my colours": what Firefox does in a high contrast theme, (forced-colors: active).
-const FIREFOX_FORCED_COLOURS = { "browser.display.document_color_use": 2 };
+// "Always use my colours": what Firefox does in a high contrast theme, (forced-colors: active),
+// with the colours of such a theme (Windows' High Contrast White). Firefox's own default
+// highlight, #3399ff, stands at 2.9:1 on white, which no theme made for contrast gives.
+const FIREFOX_FORCED_COLOURS = { "browser.display.document_color_use": 2,
+  "browser.display.foreground_color": "#000000", "browser.display.background_color": "#ffffff",
+  "ui.highlight": "#37006e", "ui.highlighttext": "#ffffff" };
 
 function launchFirefoxIn(puppeteer, profile, locale, prefs = {}) {
   return puppeteer.launch({ browser: "firefox", executablePath: FIREFOX, headless: true,
@@ -590,11 +594,17 @@ class WebKitPage extends PageSteps {
   }
 
   // The window's frame and toolbar take part of its height; the viewport is sized, not the window.
+  // On a display with no window manager the keyboard's focus is the window under the pointer,
+  // which X puts in the middle of the screen: the window is centred there, else a narrow one
+  // never has the focus and the page shows no focus at all.
   async sizeViewport(width, height) {
     const window = this.driver.manage().window();
     await window.setRect({ width, height });
-    const inner = await this.evaluate(() => [innerWidth, innerHeight]);
-    await window.setRect({ width: 2 * width - inner[0], height: 2 * height - inner[1] });
+    const [innerWidth, innerHeight, screenWidth, screenHeight] = await this.evaluate(() =>
+      [window.innerWidth, window.innerHeight, screen.width, screen.height]);
+    const outer = { width: 2 * width - innerWidth, height: 2 * height - innerHeight };
+    await window.setRect({ ...outer, x: Math.max(0, Math.round((screenWidth - outer.width) / 2)),
+      y: Math.max(0, Math.round((screenHeight - outer.height) / 2)) });
   }
 
   listenToConsole(stream) {
@@ -745,9 +755,11 @@ class WebKitPage extends PageSteps {
       document.documentElement.scrollHeight]);
     const rows = [];
     for (;;) {
+      // The driver's picture may be older than a scroll the page has not yet drawn.
       const top = await this.evaluate((y) => {
         scrollTo(0, y);
-        return scrollY;
+        return new Promise((resolve) => requestAnimationFrame(() =>
+          requestAnimationFrame(() => resolve(scrollY))));
       }, rows.length);
       const view = await this.view();
       for (let y = rows.length - top; y < view.height && rows.length < height; ++y) {

@@ -8,10 +8,13 @@
 // control (the caret, which blinks, is left out of the screenshots). The coefficient fields,
 // slivers in the window, open with the focus to a readable width with their name beside them,
 // above their neighbours, and go back to their place and size when the focus leaves.
+// In every engine: the pictures are of the whole page (engine.mjs); the phone is a frame of its
+// width in WebKitGTK's MiniBrowser, and forced colours are Chromium's and Firefox's.
 
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { caseTable } from "./cases.mjs";
+import { engineLacks } from "./engine.mjs";
 import { choose, fieldValues, useSite } from "./page_support.mjs";
 import { contrastRatio, decodePng } from "./pixels.mjs";
 
@@ -28,29 +31,26 @@ const STOPS = [
   : stop) }));
 
 const MODES = [
-  { tag: "light", options: { viewport: { width: 800, height: 600 } } },
-  { tag: "phone", options: { viewport: { width: 390, height: 844 }, isMobile: true,
-    hasTouch: true } },
-  { tag: "forced colours", options: { viewport: { width: 800, height: 600 },
-    forcedColors: "active" } },
+  { tag: "light", options: { width: 800, height: 600 } },
+  { tag: "phone", options: { width: 390, height: 844, touch: true } },
+  { tag: "forced colours", options: { width: 800, height: 600, forcedColours: true },
+    lacking: engineLacks("forced colours") },
 ];
 
 // A mark may lie a few pixels outside its control.
 const MARGIN = 4;
 
 async function openIn(site, mode) {
-  const context = await site.browser.newContext({ locale: "en-US", ...mode.options });
-  const page = await context.newPage();
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  page.on("console", (message) => {
-    if (message.type() === "error") errors.push(message.text());
-  });
-  await page.goto(site.site.url);
-  await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+  const page = await site.open("en-US", mode.options);
   await page.evaluate(() => document.fonts.ready);
-  page.scriptErrors = errors;
   return page;
+}
+
+// Every script error and console error the page gave so far.
+async function errorsOf(page) {
+  await page.settle();
+  return [...page.scriptErrors, ...page.consoleMessages
+    .filter((message) => message.type === "error").map((message) => message.text)];
 }
 
 // The box of what shows a stop, in the page's own coordinates (full-page screenshots), with the
@@ -137,7 +137,8 @@ describe("focus marks", () => {
   const site = useSite();
 
   for (const mode of MODES) {
-    it(`${mode.tag}: every stop from a fresh page shows a mark of 3:1`, async () => {
+    it(`${mode.tag}: every stop from a fresh page shows a mark of 3:1`,
+      { skip: mode.lacking ?? false }, async () => {
       const page = await openIn(site, mode);
       assert.equal(await focusedId(page), "Button1");
       let left = await areaOf(page, "#Button1");
@@ -154,7 +155,7 @@ describe("focus marks", () => {
       }
       const expected = table.map((row) => ({ ...row, focused: row.stop, marked: true }));
       assert.deepEqual(table, expected);
-      assert.deepEqual(page.scriptErrors, []);
+      assert.deepEqual(await errorsOf(page), []);
       await page.context().close();
     });
   }
@@ -192,7 +193,7 @@ describe("focus marks", () => {
           const after = await page.evaluate(coefficientLook, row.field);
           assert.deepEqual([after.width, after.nameShown], [designed.width, ""]);
           assert.deepEqual(await page.evaluate(placesBesides, row.field), places);
-          assert.deepEqual(page.scriptErrors, []);
+          assert.deepEqual(await errorsOf(page), []);
           await page.context().close();
         });
     }
