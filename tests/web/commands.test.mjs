@@ -104,7 +104,8 @@ describe("commands and keys", () => {
 
   it("on a narrow screen the page opens at its top, unscrolled, Go focused", async () => {
     const page = await site.open();
-    await page.setViewportSize({ width: 360, height: 640 });
+    // A small phone's width, or the narrowest the engine's window gives, one column all the same.
+    await page.setViewportSize({ width: Math.max(360, narrowestWidth()), height: 640 });
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
     // Go lies below the fold in one column; focusing it scrolls nothing, and nothing is wider
@@ -236,18 +237,15 @@ describe("commands and keys", () => {
   // Placed in another order (a definition that moves "Sportsman" before "Active"), each option
   // still writes its own coefficient, as the window binds each option's handler by its name.
   it("each option writes its own coefficient wherever it is placed", async () => {
-    const context = await site.browser.newContext({ locale: "de-DE" });
-    await context.addInitScript(() => {
+    const movesSportsmanBeforeActive = () => {
       // Before the page's modules run, which is when the page parses its last element.
       document.addEventListener("readystatechange", () => {
         if (document.readyState !== "interactive") return;
         const active = document.querySelector('label[for="RadioButton2"]');
         active.before(document.querySelector('label[for="RadioButton3"]'));
       });
-    });
-    const page = await context.newPage();
-    await page.goto(site.site.url);
-    await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+    };
+    const page = await site.open("de-DE", { initScripts: [{ script: movesSportsmanBeforeActive }] });
     assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll("#Panel3 input")]
       .map((option) => option.id)), ["RadioButton1", "RadioButton3", "RadioButton2"]);
     const written = [];
@@ -256,7 +254,7 @@ describe("commands and keys", () => {
       written.push((await fieldValues(page, ["Edit3"]))[0]);
     }
     assert.deepEqual(written, ["1,2", "1,7", "0,8"]);
-    await context.close();
+    await page.context().close();
   });
 
   it("choosing the checked option again writes nothing", async () => {
@@ -353,7 +351,10 @@ describe("commands and keys", () => {
           const own = document.getElementById(item).getBoundingClientRect();
           const menu = document.querySelector(`#${item} + .menu`).getBoundingClientRect();
           const form = document.getElementById("Form1").getBoundingClientRect();
-          return { leading: rtl ? menu.right === own.right : menu.left === own.left,
+          // Firefox lays boxes out in sixtieths of a pixel, so the two edges may differ by less
+          // than one; a menu under the wrong edge is off by its own width.
+          const near = (a, b) => Math.abs(a - b) < 0.5;
+          return { leading: rtl ? near(menu.right, own.right) : near(menu.left, own.left),
             inside: menu.left >= form.left && menu.right <= form.right };
         }, [id, row.direction === "rtl"]);
         assert.deepEqual(placed, { leading: true, inside: true }, id);
@@ -398,22 +399,28 @@ describe("commands and keys", () => {
         [row.request, row.request]);
       assert.deepEqual(await resultLines(page), EVERYDAY);
       assert.equal(await page.getAttribute("#N7", "aria-checked"), "true");
-      assert.equal(page.url(), site.site.url);
+      assert.equal(await page.url(), site.site.url);
       await page.context().close();
     });
   }
 
   it("Exit closes a tab the browser lets the page close", async () => {
     const opener = await site.open();
-    // A tab opened by a script is one a script may close; window.open is the real one here.
-    const [page] = await Promise.all([
-      opener.context().waitForEvent("page"),
-      opener.evaluate((url) => window.realOpen(url, "_blank"), site.site.url),
-    ]);
+    // A tab opened by a script is one a script may close: a button of the test's own opens it
+    // with the real window.open, clicked as a user would, which no engine's popup blocker stops.
+    await opener.evaluate((url) => {
+      const button = document.createElement("button");
+      button.id = "test-opens-a-tab";
+      button.textContent = "open";
+      Object.assign(button.style, { position: "fixed", left: "0", top: "0", zIndex: "99" });
+      button.addEventListener("click", () => window.realOpen(url, "_blank"));
+      document.body.append(button);
+    }, site.site.url);
+    const page = await opener.tabOpenedBy(() => opener.click("#test-opens-a-tab"));
     await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
     // The click's own promise may fail as the page goes away under it; the close is what counts.
-    await Promise.all([page.waitForEvent("close"), page.click("#Button3").catch(() => {})]);
-    assert.equal(page.isClosed(), true);
+    await Promise.all([page.untilClosed(), page.click("#Button3").catch(() => {})]);
+    assert.equal(await page.isClosed(), true);
     await opener.context().close();
   });
 
@@ -423,13 +430,16 @@ describe("commands and keys", () => {
     await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
     await page.click("#N1");
     await page.click("#N4");
-    await page.waitForSelector(".closed");
+    await page.waitForFunction(() => document.querySelector(".closed") !== null);
     assert.equal(await page.locator("#Form1").count(), 0);
-    assert.deepEqual(await page.locator("body > :not(dialog):not([hidden]):not(script)")
-      .allTextContents(), ["The calculator was closed. Reload the page to start it again."]);
+    assert.deepEqual(await page.evaluate(() =>
+      [...document.querySelectorAll("body > :not(dialog):not([hidden]):not(script)")]
+        .map((element) => element.textContent)),
+    ["The calculator was closed. Reload the page to start it again."]);
     // Keys and clicks on what is left reach nothing of the calculator that is gone.
     for (const key of ["Tab", "F10", "Alt", "ArrowRight", "Enter"]) await page.keyboard.press(key);
     await page.mouse.click(20, 20);
+    await page.settle();
     assert.deepEqual(page.scriptErrors, []);
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.state === "ready");

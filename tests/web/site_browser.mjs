@@ -15,13 +15,6 @@ export async function launchBrowser() {
     args: CHROMIUM_ARGS });
 }
 
-// A browser that keeps a profile in the given folder, as an installed site needs: the
-// installability check refuses a private context. The folder must lie in the build tree.
-export async function launchKeepingProfile(profileFolder, options = {}) {
-  return chromium.launchPersistentContext(profileFolder, { executablePath: await findChromium(),
-    headless: true, args: CHROMIUM_ARGS, ...options });
-}
-
 // A fresh page in the given browser language, opened on the site and ready for a Go.
 export async function openPage(browser, siteUrl, locale = "en-US") {
   const context = await browser.newContext({ locale, viewport: { width: 800, height: 600 } });

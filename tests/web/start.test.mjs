@@ -7,8 +7,9 @@
 import assert from "node:assert/strict";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { after, before, describe, it } from "node:test";
-import { launchBrowser, serveSite, siteFolder } from "./site_browser.mjs";
+import { describe, it } from "node:test";
+import { useSite } from "./page_support.mjs";
+import { siteFolder } from "./site_server.mjs";
 
 // What the user sees: the note's text where it is visible, and whether the frame is there.
 async function startView(page) {
@@ -22,25 +23,15 @@ async function startView(page) {
 }
 
 describe("starting the calculator", () => {
-  let site;
-  let browser;
-  before(async () => {
-    site = await serveSite();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await site?.close();
-  });
+  const shared = useSite();
+  const freshPage = () => shared.layer.newPage({ locale: "en-US" });
 
-  async function freshPage() {
-    const context = await browser.newContext({ locale: "en-US" });
-    return context.newPage();
-  }
+  // The core's file as the page asks for it.
+  const CORE = "/madvik.wasm";
 
   it("shows no note once it has started", async () => {
     const page = await freshPage();
-    await page.goto(site.url);
+    await page.goto(shared.site.url);
     await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
     // The note shows by an animation that waits a few seconds from when the page came; the view
     // is looked at once the page's clock has passed that moment. Its animation began before the
@@ -53,34 +44,34 @@ describe("starting the calculator", () => {
       return milliseconds + performance.getEntriesByName("madvik-ready")[0].startTime;
     });
     assert.ok(showsAfter > 1000, `the note waits ${showsAfter} ms`);
-    await page.waitForFunction((moment) => document.timeline.currentTime > moment, showsAfter,
+    // The page's clock, which the document's timeline starts from; Firefox moves the timeline
+    // itself on only while it draws frames, so one frame is drawn after the moment.
+    await page.waitForFunction((moment) => performance.now() > moment, showsAfter,
       { timeout: showsAfter + 5000 });
+    await page.settle();
     assert.deepEqual(await startView(page), { note: null, frame: true });
     await page.context().close();
   });
 
   it("says it has not started yet while its core is still on the way, then starts", async () => {
     const page = await freshPage();
-    let arrive;
-    const arrived = new Promise((resolve) => {
-      arrive = resolve;
-    });
     // The core arrives only once the note has shown, as over a slow connection.
-    await page.route("**/madvik.wasm", async (route) => {
-      await arrived;
-      await route.continue();
-    });
-    await page.goto(site.url, { waitUntil: "commit" });
-    // Shown by the stylesheet's timer, not merely visible before the stylesheet has come.
-    await page.waitForFunction(() => {
-      const note = document.getElementById("StartNote");
-      const style = note && getComputedStyle(note);
-      return style?.animationName === "start-note-shows" && style.visibility === "visible";
-    }, null, { timeout: 10000 });
-    const waiting = await startView(page);
-    assert.match(waiting.note, /^The calculator has not started yet\. Over a slow connection it starts/);
-    assert.doesNotMatch(waiting.note, /could not start/);
-    arrive();
+    const arrive = shared.site.hold(CORE);
+    try {
+      await page.goto(shared.site.url, { waitUntil: "commit" });
+      // Shown by the stylesheet's timer, not merely visible before the stylesheet has come.
+      await page.waitForFunction(() => {
+        const note = document.getElementById("StartNote");
+        const style = note && getComputedStyle(note);
+        return style?.animationName === "start-note-shows" && style.visibility === "visible";
+      }, null, { timeout: 10000 });
+      const waiting = await startView(page);
+      assert.match(waiting.note,
+        /^The calculator has not started yet\. Over a slow connection it starts/);
+      assert.doesNotMatch(waiting.note, /could not start/);
+    } finally {
+      arrive();
+    }
     await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
     assert.deepEqual(await startView(page), { note: null, frame: true });
     await page.context().close();
@@ -88,18 +79,33 @@ describe("starting the calculator", () => {
 
   it("names the reason when the core cannot be loaded", async () => {
     const page = await freshPage();
-    await page.route("**/madvik.wasm", (route) => route.fulfill({ status: 404, body: "" }));
-    await page.goto(site.url);
-    await page.waitForFunction(() => document.documentElement.dataset.state === "failed");
+    const restore = shared.site.refuse(CORE, 404);
+    try {
+      await page.goto(shared.site.url);
+      await page.waitForFunction(() => document.documentElement.dataset.state === "failed");
+    } finally {
+      restore();
+    }
     const view = await startView(page);
     assert.equal(view.frame, false);
     assert.match(view.note, /^The calculator could not start: .+ Reload the page to try again\.$/);
     await page.context().close();
   });
 
-  it("says how to open it when opened straight from its folder", async () => {
+  // Firefox reads the modules and the core beside a page opened from its folder, and the
+  // calculator starts there as it does from a web server; Chromium and WebKit refuse a file's
+  // modules, and the note says how to open it.
+  const STARTS_FROM_ITS_FOLDER = { chromium: false, firefox: true, webkit: false };
+
+  it("says how to open it when opened straight from its folder, where it cannot start", async () => {
     const page = await freshPage();
     await page.goto(pathToFileURL(path.join(siteFolder(), "index.html")).href);
+    if (STARTS_FROM_ITS_FOLDER[shared.engine]) {
+      await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+      assert.deepEqual(await startView(page), { note: null, frame: true });
+      await page.context().close();
+      return;
+    }
     await page.waitForFunction(() => {
       const note = document.getElementById("StartNote");
       return note && getComputedStyle(note).visibility === "visible";
