@@ -20,7 +20,9 @@ The three addresses come whole from the build settings, as the window's do.
 
 The page's modules are the entry and what it imports, followed from their import statements: each
 is copied beside the page and preloaded from its head. A module the build makes elsewhere (the
-core's loader) is named with --built-module; an import of anything else stops the build.
+core's loader) is named with --built-module; an import of anything else stops the build. A
+module named with --head-start is not preloaded but named first in the head as a script that runs
+as soon as it arrives, before the stylesheet and the other modules have come.
 """
 
 import argparse
@@ -145,10 +147,13 @@ def manifest(name, description, look):
 
 
 class Page:
-    def __init__(self, ui_path, modules, built_modules, links, description=""):
+    def __init__(self, ui_path, modules, built_modules, links, description="", head_start=None):
         self.description = description
         self.ui_path = ui_path
         self.modules = modules
+        if head_start is not None and head_start not in modules:
+            raise DefinitionError(f"the head start {head_start} is no module of the page")
+        self.head_start = head_start
         self.built_modules = [name for name in modules if name in built_modules]
         self.ui = ElementTree.parse(ui_path).getroot()
         self.links = links
@@ -347,6 +352,10 @@ class Page:
                     tail=line),
             element("link", {"rel": "icon", "href": "madvik.png"}, tail=line),
             element("link", {"rel": "manifest", "href": "manifest.webmanifest"}, tail=line),
+            # Asked for first and run the moment it is here: it sets going what the first
+            # answer waits for longest.
+            *([element("script", {"type": "module", "async": True, "src": self.head_start},
+                       tail=line)] if self.head_start else []),
             element("link", {"rel": "stylesheet", "href": "madvik.css"}, tail=line),
             # All fetched at once, before the parser reaches the modules and the layout reaches
             # the text that need them: no module waits for the one importing it to arrive. The
@@ -356,7 +365,8 @@ class Page:
             *(element("link", {"rel": "modulepreload", "href": name}, tail=line)
               for name in self.built_modules),
             *(element("link", {"rel": "modulepreload", "href": name}, tail=line)
-              for name in self.modules if name not in self.built_modules),
+              for name in self.modules
+              if name not in self.built_modules and name != self.head_start),
             *self.font_preloads(look),
             element("script", {"type": "module", "src": self.modules[0]}, tail=line),
         ], tail=line)
@@ -452,6 +462,7 @@ def main():
     parser.add_argument("--css", required=True, type=pathlib.Path)
     parser.add_argument("--entry", required=True, type=pathlib.Path)
     parser.add_argument("--built-module", action="append", default=[])
+    parser.add_argument("--head-start")
     parser.add_argument("--mail-link", required=True)
     parser.add_argument("--home-page", required=True)
     parser.add_argument("--update-page", required=True)
@@ -464,8 +475,8 @@ def main():
     # Each address by the command role of the links that open it (the core's kCommandRoles).
     links = {"mail": arguments.mail_link, "homePage": arguments.home_page,
              "updatePage": arguments.update_page}
-    Page(arguments.ui, modules, built_modules, links, arguments.description).write(
-        arguments.out, arguments.css, arguments.name)
+    Page(arguments.ui, modules, built_modules, links, arguments.description,
+         arguments.head_start).write(arguments.out, arguments.css, arguments.name)
     for name, source in sources.items():
         shutil.copyfile(source, arguments.out / name)
 

@@ -3,16 +3,17 @@
 
 // The page's entry: loads the core and starts the form on it.
 //
-// How the start stays quick (the web benchmark measures the wait from navigation until a Go is
-// accepted against a budget of 100 ms): the page writer follows this module's imports and puts
-// a modulepreload for each module, and a preload for the core's WebAssembly, into the page's
-// head, so the browser asks for all of them at once, alongside the stylesheet and the fonts,
-// instead of finding one import after another. The form reads nothing from the browser that it
-// does not need for a Go (the number format is read on first use), and nothing waits for the
-// banner or the fonts.
+// How the start stays quick (the web benchmark measures the wait from navigation until the first
+// Go is answered against a budget of 90 ms): the page writer follows this module's imports and
+// puts a modulepreload for each module into the page's head, so the browser asks for all of them
+// at once, alongside the stylesheet and the fonts, instead of finding one import after another.
+// The core's WebAssembly is fetched and compiled from the moment the page arrives
+// (head_start.js). The form reads nothing from the browser that it does not need for a Go (the
+// number format is read on first use), and nothing waits for the banner or the fonts.
 
 import MadvikCore from "./madvik.js";
 import { Form } from "./form.js";
+import { compiledCore } from "./head_start.js";
 import { connectPhone } from "./phone.js";
 
 const byId = (id) => document.getElementById(id);
@@ -31,7 +32,20 @@ function showStartFailure(error) {
   document.documentElement.dataset.state = "failed";
 }
 
-MadvikCore().then((core) => {
+// The loader instantiates the core from the module compiled since the page arrived; it starts
+// with it, or fails with it.
+function startCore() {
+  return new Promise((resolve, reject) => {
+    const instantiateWasm = (imports, receiveInstance) => {
+      compiledCore.then((module) => WebAssembly.instantiate(module, imports))
+        .then((instance) => receiveInstance(instance)).catch(reject);
+      return {};
+    };
+    MadvikCore({ instantiateWasm }).then(resolve, reject);
+  });
+}
+
+startCore().then((core) => {
   const form = new Form(core, core.applicationTitle(PROGRAM_FILE.pathname));
   form.start();
   connectPhone();

@@ -3,7 +3,8 @@
 
 // The page writer: every value of the window definition reaches the page as text, never as
 // markup; the roles of the result lines and fields become data attributes; and a definition that
-// contradicts itself stops the build instead of giving a page that only seems to work.
+// contradicts itself stops the build instead of giving a page that only seems to work. The width
+// the writer holds the frame to is where every engine turns the built page into one column.
 
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
@@ -12,6 +13,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, describe, it } from "node:test";
 import { fileURLToPath } from "node:url";
+import { useSite } from "./page_support.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const writer = path.join(here, "..", "..", "web", "make_page.py");
@@ -32,12 +34,15 @@ const LINKS = { mail: "mailto:author@madvik.example.org", home: "http://madvik.e
 
 let runs = 0;
 // Writes the page from a definition text; the page's text, or what the writer said on stopping.
-function writePage(definitionText, entryModule = entry, look = stylesheet) {
+// The head start is the one the build names.
+function writePage(definitionText, entryModule = entry, look = stylesheet,
+  headStart = "head_start.js") {
   const folder = path.join(scratch, String(++runs));
   const ui = path.join(scratch, `${runs}.ui`);
   writeFileSync(ui, definitionText);
   const run = spawnSync("python3", [writer, "--ui", ui, "--css", look,
-    "--entry", entryModule, "--built-module", "madvik.js", "--mail-link", LINKS.mail,
+    "--entry", entryModule, "--head-start", headStart, "--built-module", "madvik.js",
+    "--mail-link", LINKS.mail,
     "--home-page", LINKS.home, "--update-page", LINKS.update,
     "--name", "Madvik", "--description", "A calculator", "--out", folder],
   { encoding: "utf8" });
@@ -93,6 +98,25 @@ describe("the page writer", () => {
     assert.deepEqual(preloads.slice(1).sort(), ["browser_locale.js", "error_box.js", "form.js",
       "keys.js", "menu_bar.js", "page.js", "phone.js"]);
     assert.match(page, /<script type="module" src="page\.js"><\/script>/);
+  });
+
+  // The head start is asked for before anything else the head names, and run as soon as it is
+  // here (async), not in the page's order after the stylesheet; a preload of it would only
+  // repeat the request.
+  it("names the head start first in the head, as a script run the moment it arrives", () => {
+    const { page } = writePage(definition);
+    const head = page.slice(page.indexOf("<head>"), page.indexOf("</head>"));
+    const fetched = [...head.matchAll(/<(?:link rel="(?:stylesheet|modulepreload|preload)" href|script [^>]*src)="([^"]+)"/g)]
+      .map((m) => m[1]);
+    assert.equal(fetched[0], "head_start.js", fetched.join(" "));
+    assert.equal(fetched.filter((file) => file === "head_start.js").length, 1, fetched.join(" "));
+    assert.match(head, /<script type="module" async="" src="head_start\.js"><\/script>/);
+  });
+
+  it("stops on a head start that is no module of the page", () => {
+    const outcome = writePage(definition, entry, stylesheet, "gone.js");
+    assert.equal(outcome.page, undefined);
+    assert.match(outcome.stopped, /the head start gone\.js is no module of the page/);
   });
 
   it("stops on a module that imports what the site does not hold", () => {
@@ -151,6 +175,37 @@ describe("the page writer", () => {
       const outcome = writePage(row.definition());
       assert.equal(outcome.page, undefined);
       assert.match(outcome.stopped, row.says);
+    });
+  }
+});
+
+// The width the frame and the page's margin need, as the writer says it on a one-column query
+// that misses it: the one number the stylesheet's query must follow.
+function widthTheFrameNeeds() {
+  const look = path.join(scratch, "look-missing.css");
+  writeFileSync(look, readFileSync(stylesheet, "utf8")
+    .replace(/@media \(max-width: \d+\.98px\) \{/, "@media (max-width: 9998.98px) {"));
+  const { stopped } = writePage(definition, entry, look);
+  const [, needed] = /the frame and its margin need (\d+) px/.exec(stopped ?? "") ?? [];
+  assert.ok(needed, `the writer said: ${stopped}`);
+  return Number(needed);
+}
+
+describe("the built page at the width the writer checks", () => {
+  const site = useSite();
+  const needed = widthTheFrameNeeds();
+  const ROWS = [
+    { tag: "a pixel short of it", width: needed - 1, layout: "column" },
+    { tag: "at it", width: needed, layout: "frame" },
+  ];
+  for (const row of ROWS) {
+    it(`${row.tag} (${row.width} px), the engine lays it out as the ${row.layout}`, async () => {
+      const page = await site.open("en-US", { width: row.width, height: 700 });
+      const measured = await page.evaluate(() => ({ view: innerWidth,
+        layout: getComputedStyle(document.documentElement).getPropertyValue("--layout").trim() ||
+          "frame" }));
+      assert.deepEqual(measured, { view: row.width, layout: row.layout });
+      await page.close();
     });
   }
 });

@@ -83,10 +83,12 @@ describe("screen readers and safety", () => {
     assert.deepEqual(asked.filter((url) => !url.startsWith(site.site.url)), []);
     // Each file once: what the page preloads is what it then uses.
     assert.deepEqual(asked.filter((url, at) => asked.indexOf(url) !== at), []);
-    // Every module the page runs is named in its head, so none waits for the module importing
-    // it to arrive before it is asked for.
-    const preloaded = await page.evaluate(() =>
-      [...document.querySelectorAll('link[rel="modulepreload"]')].map((link) => link.href).sort());
+    // Every module the page runs is named in its head, preloaded or as a script of its own, so
+    // none waits for the module importing it to arrive before it is asked for.
+    const preloaded = await page.evaluate(() => [...new Set([
+      ...[...document.querySelectorAll('link[rel="modulepreload"]')].map((link) => link.href),
+      ...[...document.querySelectorAll('head script[type="module"]')].map((script) => script.src),
+    ])].sort());
     // (The worker's own script, which WebKit's resource timing lists when the browser checks it
     // for an update, is no module of the page.)
     const modules = asked.filter((url) => url.endsWith(".js") && !url.endsWith("/service_worker.js"));
@@ -138,8 +140,8 @@ describe("screen readers and safety", () => {
     const files = (await readdir(siteFolder(), { recursive: true })).sort();
     assert.deepEqual(files, ["banner-2x.webp", "banner.jpg", "browser_locale.js", "error_box.js",
       "fonts", "fonts/DejaVuSansCondensed-Bold.woff2", "fonts/DejaVuSansCondensed.woff2",
-      "form.js", "icon-192.png", "icon-512.png", "icon-maskable-512.png", "index.html", "keys.js",
-      "madvik.css", "madvik.js", "madvik.png", "madvik.wasm", "manifest.webmanifest",
-      "menu_bar.js", "page.js", "phone.js", "service_worker.js"]);
+      "form.js", "head_start.js", "icon-192.png", "icon-512.png", "icon-maskable-512.png",
+      "index.html", "keys.js", "madvik.css", "madvik.js", "madvik.png", "madvik.wasm",
+      "manifest.webmanifest", "menu_bar.js", "page.js", "phone.js", "service_worker.js"]);
   });
 });
