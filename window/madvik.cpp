@@ -90,18 +90,28 @@ void OpenInShell(const QString& address) {
   QDesktopServices::openUrl(QUrl(address));
 }
 
-// The role a control carries in the window definition, or "".
-std::string RoleOf(const QObject* control, const char* kind) {
-  return control->property(kind).toString().toStdString();
-}
+// The buttons, the banner, the options and the menu items of the definition, room for them all
+// made at once.
+constexpr std::size_t kRoutedControlsExpected = 32;
 
-// Every control and menu item the definition gives a role of the kind.
-QList<QObject*> WithRole(const QObject* window, const char* kind) {
-  QList<QObject*> found;
-  for (QObject* control : window->findChildren<QObject*>()) {
-    if (control->property(kind).isValid()) found.append(control);
+// What a control's role in the window definition names; nullopt where it carries none. A role
+// the core does not know stops the program: the control would do nothing.
+std::optional<madvik::FormAction> ActionOfRoles(const QObject* control) {
+  // Only the definition's own properties are looked at: no property of the class is a role.
+  const QList<QByteArray> roles = control->dynamicPropertyNames();
+  const bool command = roles.contains("command");
+  const bool option = roles.contains("option");
+  if (!command && !option) return std::nullopt;
+  if (const auto known = madvik::CommandOfRole(
+          command ? control->property("command").toString().toStdString() : std::string())) {
+    return *known;
   }
-  return found;
+  if (const auto known = madvik::OptionOfRole(
+          option ? control->property("option").toString().toStdString() : std::string())) {
+    return *known;
+  }
+  qFatal("The window definition madvik.ui gives %s a role the core lacks",
+         qPrintable(control->objectName()));
 }
 
 madvik::ButtonKey ButtonKeyOf(const QKeyEvent& key) {
@@ -150,22 +160,22 @@ TForm1::~TForm1() {
 // The lines and fields carry their roles as dynamic properties of the window definition, so a
 // line added or a field renamed there needs no list here.
 void TForm1::FindRoles() {
-  for (QLabel* label : Canvas->findChildren<QLabel*>()) {
-    const QVariant line = label->property("resultLine");
-    if (!line.isValid()) continue;
-    const int number = line.toInt();
-    const auto index = static_cast<std::size_t>(number);
-    if (number < 0 || index >= madvik::kResultLineCount || result_labels_[index] != nullptr) {
-      DefinitionLacks("numbers result line " + QString::number(number) + " twice or beyond " +
-                      QString::number(madvik::kResultLineCount - 1));
-    }
-    result_labels_[index] = label;
-  }
-  for (QLineEdit* field : Canvas->findChildren<QLineEdit*>()) {
-    const auto role = field->property("field").toString().toStdString();
-    const auto found = std::find(kFieldRoles.begin(), kFieldRoles.end(), role);
-    if (found != kFieldRoles.end()) {
-      fields_[static_cast<std::size_t>(found - kFieldRoles.begin())] = field;
+  // One walk over the window, and only what the definition gave properties of its own is looked
+  // at closer: the roles are all dynamic properties.
+  routed_.reserve(kRoutedControlsExpected);
+  for (QObject* object : findChildren<QObject*>()) {
+    if (object->dynamicPropertyNames().isEmpty()) continue;
+    if (auto* const label = qobject_cast<QLabel*>(object);
+        label != nullptr && qobject_cast<ClickableImage*>(object) == nullptr) {
+      FindResultLine(label);
+    } else if (auto* const field = qobject_cast<QLineEdit*>(object)) {
+      const auto role = field->property("field").toString().toStdString();
+      const auto found = std::find(kFieldRoles.begin(), kFieldRoles.end(), role);
+      if (found != kFieldRoles.end()) {
+        fields_[static_cast<std::size_t>(found - kFieldRoles.begin())] = field;
+      }
+    } else if (const auto action = ActionOfRoles(object)) {
+      routed_.emplace_back(object, *action);
     }
   }
   for (std::size_t i = 0; i < result_labels_.size(); ++i) {
@@ -176,18 +186,24 @@ void TForm1::FindRoles() {
       DefinitionLacks("has no field of the role " + QString::fromUtf8(kFieldRoles[i]));
     }
   }
-  for (const char* kind : {"command", "option"}) {
-    for (const QObject* control : WithRole(this, kind)) {
-      if (!ActionOf(control)) {
-        DefinitionLacks("gives " + control->objectName() + " a " + kind + " role the core lacks");
-      }
-    }
-  }
 }
 
-std::optional<madvik::FormAction> TForm1::ActionOf(const QObject* control) {
-  if (const auto command = madvik::CommandOfRole(RoleOf(control, "command"))) return *command;
-  if (const auto option = madvik::OptionOfRole(RoleOf(control, "option"))) return *option;
+void TForm1::FindResultLine(QLabel* label) {
+  const QVariant line = label->property("resultLine");
+  if (!line.isValid()) return;
+  const int number = line.toInt();
+  const auto index = static_cast<std::size_t>(number);
+  if (number < 0 || index >= madvik::kResultLineCount || result_labels_[index] != nullptr) {
+    DefinitionLacks("numbers result line " + QString::number(number) + " twice or beyond " +
+                    QString::number(madvik::kResultLineCount - 1));
+  }
+  result_labels_[index] = label;
+}
+
+std::optional<madvik::FormAction> TForm1::ActionOf(const QObject* control) const {
+  for (const auto& [routed, action] : routed_) {
+    if (routed == control) return action;
+  }
   return std::nullopt;
 }
 
@@ -256,17 +272,16 @@ void TForm1::BindOption(QRadioButton* option) {
 
 // Each control the definition gives a role is connected by what it is, not by its name.
 void TForm1::ConnectHandlers() {
-  for (QObject* control : WithRole(this, "command")) {
-    if (auto* const action = qobject_cast<QAction*>(control)) {
-      Bind(action, &QAction::triggered);
+  for (const auto& [control, action] : routed_) {
+    if (auto* const item = qobject_cast<QAction*>(control)) {
+      Bind(item, &QAction::triggered);
     } else if (auto* const image = qobject_cast<ClickableImage*>(control)) {
       Bind(image, &ClickableImage::clicked);
+    } else if (auto* const option = qobject_cast<QRadioButton*>(control)) {
+      BindOption(option);
     } else if (auto* const button = qobject_cast<QAbstractButton*>(control)) {
       Bind(button, &QAbstractButton::clicked);
     }
-  }
-  for (QObject* control : WithRole(this, "option")) {
-    if (auto* const option = qobject_cast<QRadioButton*>(control)) BindOption(option);
   }
 }
 

@@ -23,6 +23,8 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "commands.h"
 #include "decimal_separator.h"
@@ -56,7 +58,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
 
   // What the control does, as its role in the window definition names it; nullopt for a control
   // without one.
-  static std::optional<madvik::FormAction> ActionOf(const QObject* control);
+  std::optional<madvik::FormAction> ActionOf(const QObject* control) const;
 
   // Runs what the control's role names and applies the change to the window.
   void Route(const QObject* control);
@@ -114,10 +116,13 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   void Apply(const madvik::FormChange& change);
 
   void FindRoles();
+  void FindResultLine(QLabel* label);
 
   madvik::DecimalSeparator separator_;
   std::array<QLabel*, madvik::kResultLineCount> result_labels_{};
   std::array<QLineEdit*, madvik::kGoFieldRoles.size()> fields_{};
+  // Every control and menu item with a role, and what the role names.
+  std::vector<std::pair<QObject*, madvik::FormAction>> routed_;
 };
 
 // The main window, set while it exists.
