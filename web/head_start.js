@@ -9,6 +9,12 @@
 // The core's WebAssembly is fetched and compiled meanwhile, so that the loader only has it
 // instantiated (page.js). It is fetched by this script rather than preloaded by the page's head:
 // WebKit hands a preloaded response to no fetch, and would ask for the file twice.
+//
+// The browser loads the data behind its number formats once for the page's whole process, the
+// first time anything asks for one: some 20 ms in Chromium, whatever the format asked for. The
+// first Go would wait for that, as its lines need the decimal separator; here, with the core on
+// its way, the page's thread has nothing else to do until the stylesheet and the modules come.
+// The form's own reading (browser_locale.js) then takes about a millisecond.
 
 const CORE_FILE = new URL("./madvik.wasm", import.meta.url);
 
@@ -26,3 +32,9 @@ export const compiledCore = compileCore();
 // A failure is told once, by the page's start, which takes this promise when its modules are
 // here: until then it is not left unhandled.
 compiledCore.catch(() => {});
+
+try {
+  new Intl.NumberFormat(navigator.language);
+} catch {
+  // A language the browser cannot read: the form's reading answers for that (the period).
+}

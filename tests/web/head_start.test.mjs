@@ -5,6 +5,7 @@
 // everything before it in the page's order has come: the core's WebAssembly is asked for while
 // the core's loader or the stylesheet is still on its way, as over a slow connection. The server
 // holds that file back until what the row awaits has happened, then lets the page start.
+// The browser's number format, which the first Go needs, is asked for before the page is ready.
 
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
@@ -23,6 +24,19 @@ const HEAD_START = [
   { tag: "the core's WebAssembly, while the stylesheet is on its way", held: "/madvik.css",
     started: asked("/madvik.wasm") },
 ];
+
+// Counts the number formats the page makes, and notes whether the page had said it was ready
+// when it asked for the first.
+function countNumberFormats() {
+  const Made = Intl.NumberFormat;
+  window.numberFormats = [];
+  Intl.NumberFormat = new Proxy(Made, {
+    construct(target, args) {
+      window.numberFormats.push(document.documentElement.dataset.state ?? "starting");
+      return Reflect.construct(target, args);
+    },
+  });
+}
 
 async function until(condition, what) {
   const deadline = Date.now() + PATIENCE_MS;
@@ -60,4 +74,13 @@ describe("the head start", () => {
       await page.close();
     });
   }
+
+  // The first Go needs the decimal separator, and the browser is slow to give the first number
+  // format: the page asks for one before it says it is ready, so the first Go finds it quick.
+  it("asks for a number format before it is ready", async () => {
+    const page = await shared.open("de-DE", { initScripts: [{ script: countNumberFormats }] });
+    const asked = await page.evaluate(() => window.numberFormats);
+    assert.ok(asked.length > 0 && asked[0] === "starting", `asked when: ${asked.join(" ")}`);
+    await page.close();
+  });
 });
