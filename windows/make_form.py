@@ -9,9 +9,11 @@ per control in the order the form creates them (which is the tab order and the s
 and into a resource script fragment holding the main menu and the banner picture, so the
 Windows window cannot drift from the other front ends.
 
-  make_form.py --ui madvik.ui --header madvik_form.h --rc madvik_menu.rc
+  make_form.py --ui madvik.ui --header madvik_form.h --rc madvik_menu.rc \
+      --banner-pixels banner.pixels
 
-The banner picture is the JPEG the definition's picture names (through its resource file).
+The banner picture is the JPEG the definition's picture names (through its resource file),
+which must be a JPEG; the resource holds its pixels as make_banner.py prepares them.
 """
 
 import argparse
@@ -214,7 +216,7 @@ class Form:
                 "",
                 "#pragma code_page(65001)",
                 "",
-                "// The banner picture, decoded when the window opens.",
+                "// The banner picture, its pixels prepared from the JPEG (make_banner.py).",
                 f'{BANNER_RESOURCE_ID} RCDATA "{banner.as_posix()}"',
                 "",
                 "// The main menu.",
@@ -254,6 +256,8 @@ def main():
     parser.add_argument("--ui", required=True, type=pathlib.Path)
     parser.add_argument("--header", required=True, type=pathlib.Path)
     parser.add_argument("--rc", required=True, type=pathlib.Path)
+    parser.add_argument("--banner-pixels", required=True, type=pathlib.Path,
+                        help="the banner's pixels as make_banner.py prepares them")
     arguments = parser.parse_args()
     ui = ElementTree.parse(arguments.ui).getroot()
     form = Form(ui)
@@ -262,7 +266,7 @@ def main():
     banner = ui_def.resolve_pixmap(arguments.ui, ui, picture).resolve()
     ui_def.jpeg_size(banner.read_bytes())  # stops the build where it is no JPEG
     write_if_changed(arguments.header, form.header())
-    write_if_changed(arguments.rc, form.resource(banner))
+    write_if_changed(arguments.rc, form.resource(arguments.banner_pixels))
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ mkdir -p "$work"
 sed 's#<tabstop>Edit2</tabstop>##' "$definition" > "$work/out-of-order.ui"
 rm -f "$work/out-of-order.h" "$work/out-of-order.rc"
 if said=$("$python" "$generator" --ui "$work/out-of-order.ui" --header "$work/out-of-order.h" \
-    --rc "$work/out-of-order.rc" 2>&1); then
+    --rc "$work/out-of-order.rc" --banner-pixels "$work/banner.pixels" 2>&1); then
   echo "FAIL: the generator accepted a tab order out of document order" >&2
   exit 1
 fi
