@@ -43,6 +43,9 @@ int RunWindow(HINSTANCE instance, RunUntil until) {
     ShowAsStartAsked(form);
     if (until == RunUntil::kFirstFrame) {
       DrawFirstFrame(form.Handle());
+      // The probe ends here, with its window on the screen, as the bare window's probe does:
+      // taking some fifty windows down again is no part of a start.
+      ExitProcess(0);
     } else {
       MSG message;
       while (GetMessageW(&message, nullptr, 0, 0) > 0) form.DeliverMessage(message);

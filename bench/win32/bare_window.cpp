@@ -3,7 +3,7 @@
 
 // The yardstick of madvik.exe's start-up: the least a Win32 program does to show a window, one
 // plain window class and one window of the calculator's size, ended as soon as its first frame
-// is drawn, as the calculator's probe ends.
+// is drawn, as the calculator's probe ends: the process ends with its window on the screen.
 
 #include <windows.h>
 
@@ -38,6 +38,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   ShowWindow(window, SW_SHOWNORMAL);
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   GdiFlush();
-  DestroyWindow(window);
-  return 0;
+  // Ended with the window on the screen, as the calculator's probe ends.
+  ExitProcess(0);
 }
