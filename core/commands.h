@@ -58,14 +58,14 @@ struct CommandRole {
 
 // Every command a control of the window definition may carry. The links' roles name where they
 // lead; a front end finds its address for each of them by the same role.
-inline constexpr std::array<CommandRole, 6> kCommandRoles = {{
+inline constexpr auto kCommandRoles = std::to_array<CommandRole>({
     {Command::kGo, "go"},
     {Command::kClear, "clear"},
     {Command::kExit, "exit"},
     {Command::kMail, "mail"},
     {Command::kHomePage, "homePage"},
     {Command::kUpdatePage, "updatePage"},
-}};
+});
 
 // The command whose role is `role`: "clear" -> Command::kClear, "Button2" -> nullopt.
 std::optional<Command> CommandOfRole(std::string_view role);

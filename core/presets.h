@@ -52,7 +52,7 @@ struct Preset {
 // One row per option, the groups in the order the window shows them. An option added to a group
 // is one more enumerator and one more row here, and one more control with its role in the window
 // definition.
-inline constexpr std::array<Preset, 9> kPresets = {{
+inline constexpr auto kPresets = std::to_array<Preset>({
     {Option::kSedentary, "sedentary", EnergyField::kProteinCoefficient, "0", "8"},
     {Option::kActive, "active", EnergyField::kProteinCoefficient, "1", "2"},
     {Option::kSportsman, "sportsman", EnergyField::kProteinCoefficient, "1", "7"},
@@ -62,7 +62,7 @@ inline constexpr std::array<Preset, 9> kPresets = {{
     {Option::kFastToDump, "fastToDump", EnergyField::kGoalOffset, "-985", ""},
     {Option::kDump, "dump", EnergyField::kGoalOffset, "-497", ""},
     {Option::kType, "type", EnergyField::kGoalOffset, "314", ""},
-}};
+});
 
 inline constexpr int kOptionCount = static_cast<int>(kPresets.size());
 
