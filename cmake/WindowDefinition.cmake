@@ -7,8 +7,8 @@
 # configured, and again whenever the definition or the reader changes.
 #   MADVIK_WINDOW_DEFINITION       the definition itself (window/madvik.ui)
 #   MADVIK_WINDOW_DEFINITION_JSON  what it holds: the window's frame and caption, each
-#                                  control's class, parent, place, size, text and roles, the
-#                                  menu and the tab order
+#                                  control's class, parent, place, size, text, roles and
+#                                  picture, the menu and the tab order
 #   MADVIK_DESIGNED_FRAME_LEFT, _TOP, _WIDTH, _HEIGHT  the outer frame's place and size
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(MADVIK_WINDOW_DEFINITION ${PROJECT_SOURCE_DIR}/window/madvik.ui)

@@ -8,6 +8,7 @@ Run as a program it hands the build and the tests what the definition holds, as 
 (cmake/WindowDefinition.cmake):
   ui_definition.py --ui madvik.ui --json window_definition.json"""
 
+import os
 import pathlib
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -187,21 +188,26 @@ def roles(element):
     return found
 
 
-def control_entries(canvas_widget):
-    """Every control the canvas holds, parents before children, in the definition's order."""
+def control_entries(ui_path, ui):
+    """Every control the canvas holds, parents before children, in the definition's order; a
+    control showing a picture names its file relative to the definition's folder."""
     entries = []
 
     def visit(parent):
         for widget in parent.findall("widget"):
             if prop(widget, "geometry") is not None:
                 x, y, width, height = geometry(widget)
-                entries.append({"name": widget.get("name"), "class": widget.get("class"),
-                                "parent": parent.get("name"), "x": x, "y": y, "width": width,
-                                "height": height, "text": text_prop(widget, "text"),
-                                "roles": roles(widget)})
+                entry = {"name": widget.get("name"), "class": widget.get("class"),
+                         "parent": parent.get("name"), "x": x, "y": y, "width": width,
+                         "height": height, "text": text_prop(widget, "text"),
+                         "roles": roles(widget)}
+                if prop(widget, "pixmap") is not None:
+                    entry["picture"] = os.path.relpath(resolve_pixmap(ui_path, ui, widget),
+                                                       ui_path.parent)
+                entries.append(entry)
             visit(widget)
 
-    visit(canvas_widget)
+    visit(canvas(ui))
     return entries
 
 
@@ -226,7 +232,7 @@ def menu_entries(ui):
     return entries
 
 
-def definition_summary(ui):
+def definition_summary(ui_path, ui):
     """What the tests and the build ask of the definition, as plain data: the window's frame and
     caption, its controls with their places, sizes, texts and roles, the menu and the tab order.
     The Qt window's tests hold it against the window uic builds, so a slip of this reader shows
@@ -235,7 +241,7 @@ def definition_summary(ui):
     x, y, width, height = geometry(window)
     return {"window": {"name": window.get("name"), "x": x, "y": y, "width": width,
                        "height": height, "caption": text_prop(window, "windowTitle")},
-            "controls": control_entries(canvas(ui)),
+            "controls": control_entries(ui_path, ui),
             "menu": menu_entries(ui),
             "tabOrder": [stop.text for stop in ui.iter("tabstop")]}
 
@@ -251,7 +257,7 @@ def main():
     ui = ElementTree.parse(arguments.ui).getroot()
     check_tab_order(ui)
     check_roles(canvas(ui))
-    text = json.dumps(definition_summary(ui), indent=1, ensure_ascii=False) + "\n"
+    text = json.dumps(definition_summary(arguments.ui, ui), indent=1, ensure_ascii=False) + "\n"
     # Written only when it changes, so that nothing built from it is built again for nothing.
     if not arguments.json.exists() or arguments.json.read_text(encoding="utf-8") != text:
         arguments.json.write_text(text, encoding="utf-8")

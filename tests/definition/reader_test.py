@@ -31,15 +31,19 @@ REFUSED_ROWS = [
 ]
 
 
-def run_reader(ui_text, folder):
-    ui = folder / "madvik.ui"
-    # The resource file the definition includes is found beside the original.
-    ui.write_text(ui_text.replace('location="', f'location="{DEFINITION.parent}/'),
-                  encoding="utf-8")
+def run_reader(ui, folder):
     out = folder / "window_definition.json"
     done = subprocess.run([sys.executable, READER, "--ui", ui, "--json", out],
                           capture_output=True, text=True)
     return done, out
+
+
+def changed_copy(ui_text, folder):
+    ui = folder / "madvik.ui"
+    # The resource file the definition includes is found beside the original.
+    ui.write_text(ui_text.replace('location="', f'location="{DEFINITION.parent}/'),
+                  encoding="utf-8")
+    return ui
 
 
 class ReaderTest(unittest.TestCase):
@@ -54,13 +58,14 @@ class ReaderTest(unittest.TestCase):
                 self.assertEqual(self.definition.count(old), 1, f"{tag}: the row changes nothing")
                 # A folder of its own, so that no row sees what another left.
                 folder = pathlib.Path(tempfile.mkdtemp(dir=self.folder))
-                done, out = run_reader(self.definition.replace(old, new), folder)
+                done, out = run_reader(changed_copy(self.definition.replace(old, new), folder),
+                                       folder)
                 self.assertNotEqual(done.returncode, 0, f"{tag}: accepted")
                 self.assertIn(reason, done.stderr)
                 self.assertFalse(out.exists(), f"{tag}: written all the same")
 
     def test_the_same_definition_gives_the_same_bytes_as_the_build(self):
-        done, out = run_reader(self.definition, self.folder)
+        done, out = run_reader(DEFINITION, self.folder)
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(out.read_bytes(), BUILT_JSON.read_bytes())
         summary = json.loads(out.read_text(encoding="utf-8"))
@@ -68,6 +73,12 @@ class ReaderTest(unittest.TestCase):
         self.assertEqual(len(names), len(set(names)), "a control given twice")
         # Every stop of the tab order is one of the controls handed on.
         self.assertLessEqual(set(summary["tabOrder"]), set(names))
+        # A picture is named by where it lies from the definition, whatever folder one builds in.
+        pictures = [control["picture"] for control in summary["controls"] if "picture" in control]
+        self.assertTrue(pictures, "no picture handed on")
+        for picture in pictures:
+            self.assertFalse(pathlib.Path(picture).is_absolute(), picture)
+            self.assertTrue((DEFINITION.parent / picture).is_file(), picture)
 
 
 if __name__ == "__main__":

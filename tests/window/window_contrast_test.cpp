@@ -127,22 +127,36 @@ bool LibraryLoaded(const QString& name) {
   return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name.toUtf8());
 }
 
-// Every control that draws text, by name. Edit3, Edit4 and Edit5 are left out: they are zero or
-// one pixel wide, and no text of theirs ever shows.
-const QStringList kTextControls = {
-    "Label1",       "Label7",       "Label11",      "Label12",      "Label13",      "Edit2",
-    "Edit1",        "Button1",      "Button2",      "Button3",      "RadioButton1", "RadioButton2",
-    "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8",
-    "RadioButton9", "label3",       "Label4",       "Label14",      "Label15",      "Label16",
-    "Label17",      "Label18",      "Label19",      "Label6",       "Label8",       "Label9",
-    "Label10"};
-const QStringList kMenuTitles = {"N1", "N5", "N7"};
+// The window definition's controls of the given classes, those of fields no wider than a pixel
+// left out: the narrow coefficient fields never show a text or an edge.
+QStringList DefinedControlsOf(const QStringList& classes) {
+  QStringList names;
+  for (const QJsonValue& entry : DefinedControls()) {
+    const QJsonObject control = entry.toObject();
+    const QString kind = control.value("class").toString();
+    if (!classes.contains(kind)) continue;
+    if (kind == "QLineEdit" && control.value("width").toInt() <= 1) continue;
+    names.append(control.value("name").toString());
+  }
+  return names;
+}
+
+// Every control that draws text: labels, fields, buttons and options.
+const QStringList kTextControls =
+    DefinedControlsOf({"QLabel", "QLineEdit", "QPushButton", "QRadioButton"});
+
+// The entries of the menu bar, its menus and the command that stands on it.
+QStringList MenuTitles() {
+  QStringList names;
+  for (const QJsonValue& entry : DefinedMenu())
+    names.append(entry.toObject().value("name").toString());
+  return names;
+}
+const QStringList kMenuTitles = MenuTitles();
 
 // The fields and buttons wide enough to show an edge, and the options, whose round box has one.
-const QStringList kOutlinedControls = {
-    "Edit2",        "Edit1",        "Button1",      "Button2",      "Button3",
-    "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
-    "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9"};
+const QStringList kOutlinedControls =
+    DefinedControlsOf({"QLineEdit", "QPushButton", "QRadioButton"});
 
 // The edged part of a control in its own coordinates: an option's round box, else all of it.
 QRect EdgedArea(const QWidget* control) {

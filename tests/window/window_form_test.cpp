@@ -102,16 +102,6 @@ QString FocusedName() {
 // The controls as the window definition places them, as its one reader (tools/ui_definition.py)
 // hands them to the build and to the page's twin test, so that the table is not written twice.
 // This test holds that reading against the window uic builds from the same definition.
-namespace {
-
-QJsonArray DefinedControls() {
-  QFile definition(QStringLiteral(MADVIK_WINDOW_DEFINITION_JSON));
-  if (!definition.open(QIODevice::ReadOnly)) qFatal("%s", qPrintable(definition.fileName()));
-  return QJsonDocument::fromJson(definition.readAll()).object().value("controls").toArray();
-}
-
-}  // namespace
-
 void FormTest::componentsHaveTheirKindParentAndPlace_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("parent");

@@ -87,6 +87,24 @@ QString NotANumberBoxTextEnding() {
   return box_text.mid(box_text.indexOf(QChar(0x2069)));
 }
 
+namespace {
+
+QJsonObject DefinitionSummary() {
+  QFile definition(QStringLiteral(MADVIK_WINDOW_DEFINITION_JSON));
+  if (!definition.open(QIODevice::ReadOnly)) qFatal("%s", qPrintable(definition.fileName()));
+  return QJsonDocument::fromJson(definition.readAll()).object();
+}
+
+}  // namespace
+
+QJsonArray DefinedControls() {
+  return DefinitionSummary().value("controls").toArray();
+}
+
+QJsonArray DefinedMenu() {
+  return DefinitionSummary().value("menu").toArray();
+}
+
 QStringList TabStopsFromGo() {
   return {"Edit2", "Button2",      "Button3",      "Edit1",        "Edit3",  "Edit4",
           "Edit5", "RadioButton1", "RadioButton4", "RadioButton7", "Button1"};

@@ -6,6 +6,7 @@
 // What the window tests share: opening the window as the program does, typing and choosing
 // through real events, and catching the error boxes a command shows.
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QStringList>
@@ -75,6 +76,11 @@ QString NotANumberBoxText(const QString& text);
 
 // What follows the typed text in that box text: the closing isolate, and the sentence.
 QString NotANumberBoxTextEnding();
+
+// The window definition's controls (with class, parent, place, size, text and roles) and its
+// menu bar's entries, as its one reader (tools/ui_definition.py) hands them to the tests.
+QJsonArray DefinedControls();
+QJsonArray DefinedMenu();
 
 // The tab stops of a fresh window in the order Tab reaches them from the Go button, which has
 // the focus at the start: each option group by its first option, Go itself last.
