@@ -14,6 +14,7 @@ import path from "node:path";
 import { after, describe, it } from "node:test";
 import { fileURLToPath } from "node:url";
 import { useSite } from "./page_support.mjs";
+import { RESULT_LINES } from "./window_definition.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const writer = path.join(here, "..", "..", "web", "make_page.py");
@@ -68,8 +69,9 @@ describe("the page writer", () => {
     const { page } = writePage(definition);
     const lines = [...page.matchAll(/<span id="(\w+)" class="label" data-result-line="(\d+)">/g)]
       .map(([, id, place]) => [+place, id]);
-    assert.deepEqual(lines, ["label3", "Label4", "Label14", "Label15", "Label16", "Label17",
-      "Label18", "Label19", "Label6", "Label8", "Label9", "Label10"].map((id, place) => [place, id]));
+    // The lines as the definition's reader hands them to the tests, which the Qt window's tests
+    // hold against the window uic builds.
+    assert.deepEqual(lines, RESULT_LINES.map((id, place) => [place, id]));
     const fields = Object.fromEntries([...page.matchAll(/<input [^>]*id="(\w+)"[^>]*data-field="(\w+)"/g)]
       .map(([, id, role]) => [role, id]));
     assert.deepEqual(fields, { wrist: "Edit2", weight: "Edit1", factor: "Edit4",
