@@ -13,7 +13,8 @@ namespace madvik::windows {
 
 enum class RunUntil { kClosed, kFirstFrame };
 
-// The program's exit code: the message loop's, or 0 after the first frame.
+// The program's exit code, the message loop's; the probe's process ends with 0 once the first
+// frame is drawn, its window still on the screen.
 int RunWindow(HINSTANCE instance, RunUntil until);
 
 }  // namespace madvik::windows
