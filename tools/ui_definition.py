@@ -99,15 +99,37 @@ def resolve_pixmap(ui_path, ui, widget):
     raise DefinitionError(f"{widget.get('name')}'s picture {resource} is in no resource file")
 
 
+# The groups of result lines in the order the core makes them and the window shows them: the
+# proportions, then the energy lines. A line carries its place within its group, so a line added
+# to one group moves no line of another.
+RESULT_LINE_GROUPS = ("proportionLine", "energyLine")
+
+
+def result_lines_of(canvas_widget, group):
+    """(place within the group, name) of each result line of the group, in the order of places."""
+    return sorted((number_prop(w, group), w.get("name")) for w in canvas_widget.iter("widget")
+                  if number_prop(w, group) is not None)
+
+
+def result_line_places(canvas_widget):
+    """Each result line's place among all of them, top to bottom from 0, by component name: the
+    lines of the groups before its own, then its place within its group."""
+    places = {}
+    for group in RESULT_LINE_GROUPS:
+        first = len(places)
+        for place, name in result_lines_of(canvas_widget, group):
+            places[name] = first + place
+    return places
+
+
 def check_roles(canvas_widget):
-    """Each result line's place among the twelve and each field's role: every place from 0 on
+    """Each result line's place within its group and each field's role: every place from 0 on
     once, every role once, so a front end can find each of them by its role alone."""
-    lines = sorted((number_prop(w, "resultLine"), w.get("name"))
-                   for w in canvas_widget.iter("widget")
-                   if number_prop(w, "resultLine") is not None)
-    if [place for place, _ in lines] != list(range(len(lines))):
-        raise DefinitionError(f"the result lines' places are not 0 to {len(lines) - 1} once "
-                              f"each: {lines}")
+    for group in RESULT_LINE_GROUPS:
+        lines = result_lines_of(canvas_widget, group)
+        if [place for place, _ in lines] != list(range(len(lines))):
+            raise DefinitionError(f"the result lines' places in {group} are not 0 to "
+                                  f"{len(lines) - 1} once each: {lines}")
     fields = [text_prop(w, "field") for w in canvas_widget.iter("widget")
               if text_prop(w, "field")]
     if len(set(fields)) != len(fields):
@@ -190,8 +212,10 @@ def roles(element):
 
 def control_entries(ui_path, ui):
     """Every control the canvas holds, parents before children, in the definition's order; a
-    control showing a picture names its file relative to the definition's folder."""
+    control showing a picture names its file relative to the definition's folder, a result line
+    its place among all of them (resultLine)."""
     entries = []
+    line_places = result_line_places(canvas(ui))
 
     def visit(parent):
         for widget in parent.findall("widget"):
@@ -201,6 +225,8 @@ def control_entries(ui_path, ui):
                          "parent": parent.get("name"), "x": x, "y": y, "width": width,
                          "height": height, "text": text_prop(widget, "text"),
                          "roles": roles(widget)}
+                if widget.get("name") in line_places:
+                    entry["roles"]["resultLine"] = line_places[widget.get("name")]
                 if prop(widget, "pixmap") is not None:
                     entry["picture"] = os.path.relpath(resolve_pixmap(ui_path, ui, widget),
                                                        ui_path.parent)

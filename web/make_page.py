@@ -36,7 +36,7 @@ import xml.etree.ElementTree as ElementTree
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
 from ui_definition import (  # noqa: E402  (found through the path set just above)
     DefinitionError, bool_prop, canvas, check_roles, check_tab_order, command_role, geometry,
-    is_bold, jpeg_size, number_prop, option_role, prop, resolve_pixmap, text_prop)
+    is_bold, jpeg_size, option_role, prop, resolve_pixmap, result_line_places, text_prop)
 
 # The page carries the project's licence header like every file of the project.
 # REUSE-IgnoreStart
@@ -188,7 +188,7 @@ class Page:
         # Labels are as wide as their text; the definition's height is that of one line.
         self.place(f"#{name}", x, y, None, height)
         attributes = {"id": name, "class": "label bold" if is_bold(widget) else "label",
-                      "data-result-line": number_prop(widget, "resultLine")}
+                      "data-result-line": self.line_places.get(name)}
         text = text_prop(widget, "text")
         buddy = prop(widget, "buddy")
         if buddy is not None:
@@ -398,6 +398,7 @@ class Page:
 
     def body(self, window, caption):
         controls_area = canvas(self.ui)
+        self.line_places = result_line_places(controls_area)
         check_tab_order(self.ui, controls_area)
         check_roles(controls_area)
         _, _, width, height = geometry(window)

@@ -189,13 +189,19 @@ void TForm1::FindRoles() {
 }
 
 void TForm1::FindResultLine(QLabel* label) {
-  const QVariant line = label->property("resultLine");
-  if (!line.isValid()) return;
-  const int number = line.toInt();
-  const auto index = static_cast<std::size_t>(number);
-  if (number < 0 || index >= madvik::kResultLineCount || result_labels_[index] != nullptr) {
-    DefinitionLacks("numbers result line " + QString::number(number) + " twice or beyond " +
-                    QString::number(madvik::kResultLineCount - 1));
+  // A line's place within its group, the proportions' or the energy lines': the energy lines come
+  // after every proportion line the core makes.
+  const QVariant proportion = label->property("proportionLine");
+  const QVariant energy = label->property("energyLine");
+  if (!proportion.isValid() && !energy.isValid()) return;
+  const int number = (proportion.isValid() ? proportion : energy).toInt();
+  const std::size_t first = proportion.isValid() ? 0 : madvik::kProportionLineCount;
+  const std::size_t count =
+      proportion.isValid() ? madvik::kProportionLineCount : madvik::kEnergyLineCount;
+  const auto index = first + static_cast<std::size_t>(number);
+  if (number < 0 || static_cast<std::size_t>(number) >= count || result_labels_[index] != nullptr) {
+    DefinitionLacks("numbers a result line " + QString::number(number) + " twice or beyond " +
+                    QString::number(count - 1) + " in its group");
   }
   result_labels_[index] = label;
 }

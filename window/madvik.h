@@ -46,7 +46,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   }
 
   // The result lines top to bottom, the proportions and then the energy lines (go.h), as their
-  // `resultLine` roles in the window definition number them.
+  // `proportionLine` and `energyLine` roles in the window definition number them in each group.
   std::array<QLabel*, madvik::kResultLineCount> ResultLabels() const { return result_labels_; }
 
   // The edit field whose `field` role in the window definition is `role`: "wrist", "weight",

@@ -88,7 +88,7 @@ class Form:
         left, top, width, height = ui_def.geometry(widget)
         caption = ui_def.text_prop(widget, "text")
         accessible = ui_def.text_prop(widget, "accessibleName") or caption
-        line = ui_def.number_prop(widget, "resultLine")
+        line = self.line_places.get(name)
         self.rows.append({
             "name": name,
             "kind": KINDS[kind],
@@ -112,6 +112,7 @@ class Form:
         canvas = ui_def.canvas(self.ui)
         ui_def.check_tab_order(self.ui, canvas)
         ui_def.check_roles(canvas)
+        self.line_places = ui_def.result_line_places(canvas)
         for widget in canvas.findall("widget"):
             self.add(widget, -1)
         tab_order = [stop.text for stop in self.ui.iter("tabstop")]

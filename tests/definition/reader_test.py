@@ -19,8 +19,8 @@ READER, DEFINITION, BUILT_JSON = (pathlib.Path(argument) for argument in sys.arg
 # Each row changes one thing in the definition, which must then be refused with its reason.
 REFUSED_ROWS = [
     ("a result line's place given twice",
-     '<property name="resultLine" stdset="0">\n                    <number>1</number>',
-     '<property name="resultLine" stdset="0">\n                    <number>0</number>',
+     '<property name="proportionLine" stdset="0">\n                    <number>1</number>',
+     '<property name="proportionLine" stdset="0">\n                    <number>0</number>',
      "result lines' places"),
     ("a field role given twice", "<string>weight</string>", "<string>wrist</string>",
      "field role is given twice"),

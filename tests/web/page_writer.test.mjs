@@ -59,7 +59,7 @@ function changed(from, to) {
 
 // The definition with one result line moved to another line's place.
 function lineGivenPlace(name, place) {
-  const pattern = new RegExp(`(name="${name}">(?:(?!<widget )[\\s\\S])*?name="resultLine" stdset="0">\\s*<number>)\\d+`);
+  const pattern = new RegExp(`(name="${name}">(?:(?!<widget )[\\s\\S])*?name="(?:proportion|energy)Line" stdset="0">\\s*<number>)\\d+`);
   assert.match(definition, pattern);
   return definition.replace(pattern, `$1${place}`);
 }
