@@ -15,8 +15,11 @@
 #include <exception>
 
 #include "box_text.h"
+#include "desktop_font.h"
 #include "go.h"
 #include "high_contrast.h"
+#include "lean_style.h"
+#include "prepared_pictures.h"
 
 namespace madvik::window {
 namespace {
@@ -124,7 +127,9 @@ QString ApplicationTitleFromPath(const QString& executable_path) {
 
 void InitializeApplication() {
   SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/madvik/madvik.png")));
+  UseLeanStyle();
+  UseDesktopFontByItsInstalledFamily();
+  QApplication::setWindowIcon(QIcon(PixmapOf(kProgramIcon)));
 }
 
 void SetApplicationTitle(const QString& title) {

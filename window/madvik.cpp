@@ -13,25 +13,17 @@
 #include "accessibility.h"
 #include "application.h"
 #include "commands.h"
+#include "desktop_font.h"
 #include "form_layout.h"
 #include "high_contrast.h"
 #include "keyboard.h"
 #include "madvik_build_settings.h"
+#include "prepared_pictures.h"
 #include "regional_settings.h"
 #include "visible_focus.h"
 #include "window_font.h"
 
 TForm1* Form1 = nullptr;
-
-// The banner picture and the icon are compiled into this library, and a static library has to
-// register them itself; the registration has to be made from the global namespace.
-static void InitializeWindowResources() {
-  static const bool initialized = [] {
-    Q_INIT_RESOURCE(madvik);
-    return true;
-  }();
-  (void)initialized;
-}
 
 namespace {
 
@@ -135,12 +127,13 @@ std::string TextOf(const QLineEdit* field) {
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), separator_(madvik::window::SystemDecimalSeparator()) {
-  InitializeWindowResources();
   // Before the components exist, so that no screen reader meets them in their plain form.
   madvik::window::InstallAccessibleInterfaces();
   // Before the components exist, so that they inherit the window's font as they are created.
   setFont(madvik::window::DesignedWindowFont(ScreenDotsPerInch()));
   setupUi(this);
+  // The definition's banner file is not compiled in (prepared_picture.h): its pixels are.
+  Image1->setPixmap(madvik::window::PixmapOf(madvik::window::kBanner));
   Form1 = this;
   FindRoles();
   ApplyDesignedFont();
@@ -360,6 +353,7 @@ void TForm1::changeEvent(QEvent* event) {
   } else if (event->type() == QEvent::PaletteChange ||
              event->type() == QEvent::ApplicationPaletteChange ||
              event->type() == QEvent::ThemeChange) {
+    if (event->type() == QEvent::ThemeChange) madvik::window::FollowDesktopFontAfterThemeChange();
     // The desktop's colours changed (a dark theme, say, or a high-contrast one, which leaves
     // Qt's palette as it was): the tinted panels follow.
     ApplyColours();

@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 
+#include "desktop_font.h"
 #include "form_layout.h"
 
 namespace madvik::window {
@@ -33,7 +34,8 @@ std::optional<QString> InstalledDesignedFamily() {
 QFont DesignedWindowFont(int dots_per_inch) {
   const std::optional<QString> family = InstalledDesignedFamily();
   const QFont font =
-      family ? QFont(*family) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+      family ? QFont(*family)
+             : WithInstalledFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
   return WithDesignedSize(font, dots_per_inch);
 }
 

@@ -4,8 +4,10 @@
 #
 # Counts the instructions each start-up probe executes, from the first instruction of the
 # process to its exit after the first drawn frame, with valgrind's callgrind, offscreen, and
-# prints them with their ratio. Instruction counts hardly vary from run to run, so two builds can
-# be compared on a busy machine where the wall-clock benchmark (madvik_startup_bench) cannot.
+# prints them with their ratio and whether it is within the goal. Instruction counts hardly vary
+# from run to run, so two builds can be compared on a busy machine where the wall-clock
+# benchmark (madvik_startup_bench) cannot. bench/startup/same_pictures.sh checks that the two
+# builds show the same pixels.
 #
 #   bench/startup/instruction_ratio.sh [build folder]    default: build/default
 #
@@ -37,8 +39,12 @@ if [ -z "$madvik" ] || [ -z "$bare" ]; then
   echo "a probe did not run to its end under valgrind" >&2
   exit 1
 fi
-awk -v madvik="$madvik" -v bare="$bare" 'BEGIN {
+# The window may take at most this many times the bare window's instructions to its first frame.
+goal=1.30
+awk -v madvik="$madvik" -v bare="$bare" -v goal="$goal" 'BEGIN {
+  ratio = madvik / bare
   printf "madvik start-up  %12d instructions\n", madvik
   printf "bare window      %12d instructions\n", bare
-  printf "ratio            %12.3f\n", madvik / bare
+  printf "ratio            %12.3f\n", ratio
+  printf "within %.2fx      %12s\n", goal, (ratio <= goal ? "yes" : "no")
 }'
