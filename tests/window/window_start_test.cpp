@@ -4,7 +4,8 @@
 // What makes the window open fast, and that it still shows every pixel as the desktop's style
 // and Qt's image readers would: no image plugin nor libjpeg loaded to open the window, the
 // banner and the icon exactly the pixels of their files, the menu bar's overflow icon made when
-// first drawn yet the same, the panels' bevels filled yet the same.
+// first drawn yet the same, the desktop font asked for by the family it resolves to yet drawn
+// the same, the panels' bevels filled yet the same.
 
 #include <link.h>
 
