@@ -11,18 +11,6 @@ namespace madvik {
 
 namespace {
 
-struct Girth {
-  const char* prefix;
-  int percent_of_chest;
-};
-
-// Table order is display order.
-constexpr Girth kGirths[] = {
-    {"The grasp of a biceps will make about ", 36}, {"The grasp of a waist will make about ", 70},
-    {"The grasp of a hip will make about ", 53},    {"The grasp of hips will make about ", 85},
-    {"The grasp of a neck will make about ", 37},   {"The grasp of a forearm will make about ", 29},
-};
-
 constexpr const char* kWristPrefix = "At a wrist ";
 constexpr const char* kChestPrefix = "The grasp of a breast will make about ";
 constexpr const char* kChestSuffix = "cm.";  // no space: the line has always read this way

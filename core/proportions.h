@@ -12,6 +12,8 @@
 //     "The grasp of a biceps will make about 39,78 cm."   ... forearm 32,05
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -19,7 +21,20 @@
 
 namespace madvik {
 
-inline constexpr std::size_t kProportionLineCount = 8;
+struct Girth {
+  const char* prefix;
+  int percent_of_chest;
+};
+
+// The girths after the wrist's and the chest's lines, in the order they are shown. A girth added
+// here is a line more everywhere: the count below, the lines Go makes, what the front ends show.
+inline constexpr Girth kGirths[] = {
+    {"The grasp of a biceps will make about ", 36}, {"The grasp of a waist will make about ", 70},
+    {"The grasp of a hip will make about ", 53},    {"The grasp of hips will make about ", 85},
+    {"The grasp of a neck will make about ", 37},   {"The grasp of a forearm will make about ", 29},
+};
+
+inline constexpr std::size_t kProportionLineCount = 2 + std::size(kGirths);
 using ProportionLines = std::array<std::string, kProportionLineCount>;
 
 // The eight lines top to bottom: wrist, chest, biceps, waist, hip, hips, neck, forearm.
