@@ -8,7 +8,8 @@
 //
 // Writes first_frame.png (the window as it opens), after_go.png (a wrist of 17 and a weight of
 // 80, Active, Normally and Dump chosen, Go pressed), menu_open.png (the first menu dropped
-// down) and narrowed.png (the window made narrower and lower than its controls). Each is the
+// down), narrowed.png (the window made narrower and lower than its controls) and
+// overflowing.png (narrower than its menus, the menu bar's overflow button shown). Each is the
 // whole screen on an X display (xvfb-run), so the open menu is in it too; offscreen each is the
 // window's own picture, and menu_open_1.png the menu's.
 
@@ -98,5 +99,9 @@ int main(int argc, char* argv[]) {
 
   form->resize(form->width() * 2 / 3, form->height() * 2 / 3);
   written = Save(folder, QStringLiteral("narrowed"), {form.get()}) && written;
+
+  // Narrower than the menus, where the menu bar shows its button for the ones that do not fit.
+  form->resize(110, form->height());
+  written = Save(folder, QStringLiteral("overflowing"), {form.get()}) && written;
   return written ? 0 : 1;
 }
