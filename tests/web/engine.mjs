@@ -743,32 +743,37 @@ class WebKitPage extends PageSteps {
     return encodePng(cutOut(picture, clip));
   }
 
-  async view() {
+  // What the driver shows of the page's view, of the view's size where it is known.
+  async view(size) {
     const shown = decodePng(Buffer.from(await this.driver.takeScreenshot(), "base64"));
-    const [width, height] = await this.evaluate(() => [innerWidth, innerHeight]);
+    const { width, height } = size ?? await this.evaluate(() =>
+      ({ width: innerWidth, height: innerHeight }));
     return cutOut(shown, { x: 0, y: 0, width, height });
   }
 
   async wholePage() {
-    const at = await this.evaluate(() => [scrollX, scrollY]);
-    const [width, height] = await this.evaluate(() => [document.documentElement.scrollWidth,
-      document.documentElement.scrollHeight]);
+    const [x, y, width, height, viewWidth, viewHeight] = await this.evaluate(() => [scrollX,
+      scrollY, document.documentElement.scrollWidth, document.documentElement.scrollHeight,
+      innerWidth, innerHeight]);
+    const size = { width: viewWidth, height: viewHeight };
+    if (width <= viewWidth && height <= viewHeight) return this.view(size);
     const rows = [];
     for (;;) {
       // The driver's picture may be older than a scroll the page has not yet drawn.
-      const top = await this.evaluate((y) => {
-        scrollTo(0, y);
+      const top = await this.evaluate((down) => {
+        scrollTo(0, down);
         return new Promise((resolve) => requestAnimationFrame(() =>
           requestAnimationFrame(() => resolve(scrollY))));
       }, rows.length);
-      const view = await this.view();
-      for (let y = rows.length - top; y < view.height && rows.length < height; ++y) {
-        rows.push(Array.from({ length: width }, (_, x) => (x < view.width ? view.at(x, y) : [0, 0, 0])));
+      const view = await this.view(size);
+      for (let row = rows.length - top; row < view.height && rows.length < height; ++row) {
+        rows.push(Array.from({ length: width }, (_, column) =>
+          (column < view.width ? view.at(column, row) : [0, 0, 0])));
       }
       if (rows.length >= height || top + view.height >= height) break;
     }
-    await this.evaluate(([x, y]) => scrollTo(x, y), at);
-    return { width, height: rows.length, at: (x, y) => rows[y][x] };
+    await this.evaluate(([left, down]) => scrollTo(left, down), [x, y]);
+    return { width, height: rows.length, at: (column, row) => rows[row][column] };
   }
 
   // Classic WebDriver tells nothing of the requests a page makes; the page's resource timing
