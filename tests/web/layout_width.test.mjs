@@ -4,7 +4,8 @@
 // Where the page turns from the window's frame into one column, in every engine: below 631 px,
 // the frame and the page's margin, it is one column as wide as the view; from there on the
 // window's own 615 x 373 frame, nothing wider than the view. 447 px is the narrowest window
-// WebKitGTK's MiniBrowser opens; narrower phones are measured in Chromium (phone.test.mjs).
+// WebKitGTK's MiniBrowser opens; narrower phones are measured in a frame of their width there
+// (phone.test.mjs).
 
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
