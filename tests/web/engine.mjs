@@ -6,7 +6,7 @@
 // function in the page, take a screenshot, and read every console message and script error.
 //   chromium  Debian's chromium, headless, driven by Playwright over the DevTools protocol
 //   firefox   Debian's Firefox ESR, headless, driven by Puppeteer over WebDriver BiDi
-//   webkit    Debian's WebKitGTK MiniBrowser on an X display (xvfb-run), driven by Selenium
+//   webkit    Debian's WebKitGTK MiniBrowser on a virtual X display (Xvfb), driven by Selenium
 //             through WebKitWebDriver, which speaks classic WebDriver only
 // MADVIK_BROWSER_ENGINE names the engine (chromium when unset). No browser is downloaded: each is
 // the one Debian installs.
@@ -31,6 +31,7 @@ const FIREFOX = process.env.MADVIK_FIREFOX ?? "/usr/bin/firefox-esr";
 const WEBKIT_DRIVER = process.env.MADVIK_WEBKIT_DRIVER ?? "/usr/bin/WebKitWebDriver";
 const MINIBROWSER = process.env.MADVIK_MINIBROWSER ??
   "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
+const XVFB = process.env.MADVIK_XVFB ?? "/usr/bin/Xvfb";
 
 // How long a step waits for the page to reach a state: far longer than any engine needs, so
 // that a page that never gets there fails rather than hangs.
@@ -436,8 +437,30 @@ async function freePort() {
   return port;
 }
 
+// The MiniBrowser has no headless mode: each run draws on a virtual X display of its own, never
+// on the user's. Xvfb takes a free display number itself and says which (-displayfd), so runs
+// started at once never share one; it ends with the run.
+let virtualDisplay;
+function ownDisplay() {
+  virtualDisplay ??= new Promise((resolve, reject) => {
+    const server = spawn(XVFB, ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten",
+      "tcp"], { stdio: ["ignore", "ignore", "ignore", "pipe"] });
+    // The display is not what keeps the run going: it ends when the run does.
+    server.unref();
+    process.on("exit", () => server.kill());
+    let told = "";
+    server.stdio[3].on("data", (chunk) => {
+      told += chunk;
+      if (!told.endsWith("\n")) return;
+      server.stdio[3].destroy();
+      resolve(`:${told.trim()}`);
+    });
+    server.on("exit", (code) => reject(new Error(`Xvfb ended with ${code} before it drew`)));
+  });
+  return virtualDisplay;
+}
+
 async function launchWebKit() {
-  if (!process.env.DISPLAY) throw new Error("WebKitGTK's MiniBrowser needs an X display (xvfb-run)");
   const pages = new Set();
   return {
     name: "webkit",
@@ -507,6 +530,7 @@ function recordConsole() {
 // does not read, a preload it finds unused): the page is served with a prelude that says on the
 // console when the page has started and its worker keeps the site, and the browser is closed then.
 export async function webkitFirstVisitConsole(serveWithPrelude, locale = "en-US") {
+  process.env.DISPLAY = await ownDisplay();
   const site = await serveWithPrelude(`(${sayWhenKept.toString()})();`);
   // A fresh profile of its own, never the one in the home folder.
   const profile = await mkdtemp(path.join(os.tmpdir(), "madvik-minibrowser-"));
@@ -568,6 +592,7 @@ class WebKitPage extends PageSteps {
     const { Builder } = await import("selenium-webdriver");
     const localeFolder = process.env.MADVIK_TEST_LOCALE_DIR;
     if (!localeFolder) throw new Error("MADVIK_TEST_LOCALE_DIR names no compiled locales");
+    process.env.DISPLAY = await ownDisplay();
     const page = new WebKitPage("webkit");
     const port = await freePort();
     page.driverProcess = spawn(WEBKIT_DRIVER, [`--port=${port}`, "--host=127.0.0.1"], {
@@ -578,10 +603,13 @@ class WebKitPage extends PageSteps {
     page.listenToConsole(page.driverProcess.stderr);
     const server = `http://127.0.0.1:${port}`;
     await waitForDriver(server);
+    // A MiniBrowser that never answers fails the case in as long as any step may take, not after
+    // WebDriver's five minutes for a page load.
     page.driver = await new Builder().usingServer(server).withCapabilities({
       browserName: "MiniBrowser",
       "webkitgtk:browserOptions": { binary: MINIBROWSER,
         args: ["--automation", "--enable-write-console-messages-to-stdout=true"] },
+      timeouts: { pageLoad: PATIENCE_MS, script: PATIENCE_MS },
     }).build();
     page.initScripts = [{ script: recordConsole }, ...initScripts];
     page.width = width;
