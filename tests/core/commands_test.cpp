@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
          kEveryday,
          kNoField,
          kProportionLineCount,
-         {{kProportionLineCount - 1, "The grasp of a forearm will make about 32#05 cm."}},
+         {{1, "The grasp of a breast will make about 110#5cm."}},
          "",
          kProportionLineCount,
          "",
