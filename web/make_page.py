@@ -22,14 +22,15 @@ The page's modules are the entry and what it imports, followed from their import
 is copied beside the page and preloaded from its head. A module the build makes elsewhere (the
 core's loader) is named with --built-module; an import of anything else stops the build. A
 module named with --head-start is not preloaded but named first in the head as a script that runs
-as soon as it arrives, before the stylesheet and the other modules have come.
+as soon as it arrives, before the stylesheet and the other modules have come. The copies leave
+out the lines that are comments alone, but for the licence header: they are for the program's
+developers, and every visitor would download them.
 """
 
 import argparse
 import json
 import pathlib
 import re
-import shutil
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -103,6 +104,14 @@ def page_modules(entry, built_modules):
 
     visit(entry.name, entry)
     return names, sources
+
+
+def shipped_module(text):
+    """A module as the site serves it: without its lines of comment alone, the licence header's
+    aside. (The page's modules hold no comment that opens a line inside a string.)"""
+    kept = [line for line in text.splitlines(keepends=True)
+            if not line.lstrip().startswith("//") or "SPDX-" in line]
+    return "".join(kept)
 
 
 # ---- writing the page --------------------------------------------------------------------------
@@ -479,7 +488,8 @@ def main():
     Page(arguments.ui, modules, built_modules, links, arguments.description,
          arguments.head_start).write(arguments.out, arguments.css, arguments.name)
     for name, source in sources.items():
-        shutil.copyfile(source, arguments.out / name)
+        (arguments.out / name).write_text(shipped_module(source.read_text(encoding="utf-8")),
+                                          encoding="utf-8")
 
 
 if __name__ == "__main__":

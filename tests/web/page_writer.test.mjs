@@ -48,7 +48,7 @@ function writePage(definitionText, entryModule = entry, look = stylesheet,
     "--name", "Madvik", "--description", "A calculator", "--out", folder],
   { encoding: "utf8" });
   if (run.status !== 0) return { stopped: run.stderr };
-  return { page: readFileSync(path.join(folder, "index.html"), "utf8") };
+  return { page: readFileSync(path.join(folder, "index.html"), "utf8"), folder };
 }
 
 // Replaces exactly one occurrence, so a row cannot silently test the unchanged definition.
@@ -113,6 +113,22 @@ describe("the page writer", () => {
     assert.equal(fetched[0], "head_start.js", fetched.join(" "));
     assert.equal(fetched.filter((file) => file === "head_start.js").length, 1, fetched.join(" "));
     assert.match(head, /<script type="module" async="" src="head_start\.js"><\/script>/);
+  });
+
+  // Every visitor downloads the modules; the lines of comment alone are for the program's
+  // developers. Each copy keeps its licence header and every line of code, in order.
+  it("copies each module without its lines of comment alone", () => {
+    const { page, folder } = writePage(definition);
+    const modules = [...page.matchAll(/(?:modulepreload" href|script [^>]*src)="([^"]+)"/g)]
+      .map((m) => m[1]).filter((name, at, all) => name !== "madvik.js" && all.indexOf(name) === at);
+    assert.ok(modules.includes("page.js") && modules.includes("head_start.js"), modules.join(" "));
+    for (const name of modules) {
+      const lines = (text) => text.split("\n");
+      const source = lines(readFileSync(path.join(path.dirname(entry), name), "utf8"));
+      const expected = source.filter((line) => !/^\s*\/\//.test(line) || line.includes("SPDX-"));
+      assert.ok(expected.length < source.length, `${name} has comments to leave out`);
+      assert.deepEqual(lines(readFileSync(path.join(folder, name), "utf8")), expected, name);
+    }
   });
 
   it("stops on a head start that is no module of the page", () => {
