@@ -7,7 +7,8 @@
 // visit, with the site kept by its service worker (50 ms), one Go (1 ms), and the error box of a
 // megabyte pasted into a field (50 ms).
 //
-//   MADVIK_SITE_DIR=build/web/web/site node bench/web/site_bench.mjs [VISITS] [GOES] [SITE...]
+//   MADVIK_SITE_DIR=build/web/web/site MADVIK_CORE_FACTS=build/web/tests/web/core_facts.json \
+//     node bench/web/site_bench.mjs [VISITS] [GOES] [SITE...]
 //
 // bench/web/run builds the site and runs this. Each first visit is made in a fresh browser
 // context, with nothing kept; once the service worker of that visit has taken the page over,
