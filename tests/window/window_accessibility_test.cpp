@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QJsonArray>
+#include <QMap>
 #include <QMetaEnum>
 #include <QTest>
 #include <QUrl>
@@ -81,14 +82,16 @@ void AccessibilityTest::optionsSitInAGroupNamedByItsHeading_data() {
   QTest::addColumn<QString>("panel");
   QTest::addColumn<QString>("heading");
   QTest::addColumn<QStringList>("options");
-  QTest::newRow("way of life") << "Panel3"
-                               << "Label11"
-                               << QStringList{"RadioButton1", "RadioButton2", "RadioButton3"};
-  QTest::newRow("body type") << "Panel4"
-                             << "Label12"
-                             << QStringList{"RadioButton4", "RadioButton5", "RadioButton6"};
-  QTest::newRow("goal") << "Panel5"
-                        << "Label13" << QStringList{"RadioButton7", "RadioButton8", "RadioButton9"};
+  // The headings are the labels above the panels; the options are each panel's in the definition.
+  const QMap<QString, QString> headings = {
+      {"Panel3", "Label11"}, {"Panel4", "Label12"}, {"Panel5", "Label13"}};
+  const QList<DefinedOptionGroup> groups = DefinedOptionGroups();
+  QCOMPARE(groups.size(), headings.size());
+  for (const DefinedOptionGroup& group : groups) {
+    QVERIFY2(headings.contains(group.panel), qPrintable(group.panel));
+    QVERIFY(!group.options.isEmpty());
+    QTest::newRow(qPrintable(group.panel)) << group.panel << headings[group.panel] << group.options;
+  }
 }
 
 void AccessibilityTest::optionsSitInAGroupNamedByItsHeading() {

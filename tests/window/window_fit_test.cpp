@@ -378,8 +378,9 @@ void FitTest::focusIsScrolledIntoView_data() {
   }
   QTest::newRow("down from Go to the wrist field") << "Button1"
                                                    << "Down" << 1 << "Edit2";
-  QTest::newRow("up within the last option group") << "RadioButton7"
-                                                   << "Up" << 1 << "RadioButton9";
+  const QStringList last_group = DefinedOptionGroups().last().options;
+  QTest::newRow("up within the last option group")
+      << last_group.first() << "Up" << 1 << last_group.last();
 }
 
 void FitTest::focusIsScrolledIntoView() {

@@ -480,8 +480,9 @@ void FormTest::arrowKeysWalkAmongSiblings_data() {
   QTest::newRow("a field keeps its arrows") << "Edit1" << int(Qt::Key_Right) << none << "Edit1";
   QTest::newRow("within an option group")
       << "RadioButton4" << int(Qt::Key_Right) << none << "RadioButton5";
+  const QStringList last_group = DefinedOptionGroups().last().options;
   QTest::newRow("an option group wraps round")
-      << "RadioButton7" << int(Qt::Key_Up) << none << "RadioButton9";
+      << last_group.first() << int(Qt::Key_Up) << none << last_group.last();
 }
 
 void FormTest::arrowKeysWalkAmongSiblings() {

@@ -68,17 +68,15 @@ void KeyboardTest::keyboardAloneGetsTheTwelveLines_data() {
   const int space = Qt::Key_Space;
   const int right = Qt::Key_Right;
   const int left = Qt::Key_Left;
+  // What each key reaches is a place within the group (first 0, last -1), whatever its size.
   QTest::newRow("space checks each first option")
-      << QList<int>{space, space, space}
-      << QStringList{"RadioButton1", "RadioButton4", "RadioButton7"};
-  QTest::newRow("right checks each middle option")
-      << QList<int>{right, right, right}
-      << QStringList{"RadioButton2", "RadioButton5", "RadioButton8"};
+      << QList<int>{space, space, space} << OptionAtPlaceOfEachGroup({0, 0, 0});
+  QTest::newRow("right checks each second option")
+      << QList<int>{right, right, right} << OptionAtPlaceOfEachGroup({1, 1, 1});
   QTest::newRow("left wraps round to each last option")
-      << QList<int>{left, left, left}
-      << QStringList{"RadioButton3", "RadioButton6", "RadioButton9"};
+      << QList<int>{left, left, left} << OptionAtPlaceOfEachGroup({-1, -1, -1});
   QTest::newRow("one of each") << QList<int>{space, right, left}
-                               << QStringList{"RadioButton1", "RadioButton5", "RadioButton9"};
+                               << OptionAtPlaceOfEachGroup({0, 1, -1});
 }
 
 void KeyboardTest::keyboardAloneGetsTheTwelveLines() {

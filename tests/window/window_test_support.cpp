@@ -105,6 +105,38 @@ QJsonArray DefinedMenu() {
   return DefinitionSummary().value("menu").toArray();
 }
 
+QList<DefinedOptionGroup> DefinedOptionGroups() {
+  const QJsonArray controls = DefinedControls();
+  QList<DefinedOptionGroup> groups;
+  for (const QJsonValue& control : controls) {
+    if (control["roles"]["optionGroup"].toString() == "true") {
+      groups.append({control["name"].toString(), {}});
+    }
+  }
+  for (const QJsonValue& control : controls) {
+    if (control["roles"]["option"].toString().isEmpty()) continue;
+    for (DefinedOptionGroup& group : groups) {
+      if (group.panel == control["parent"].toString())
+        group.options.append(control["name"].toString());
+    }
+  }
+  return groups;
+}
+
+QStringList OptionAtPlaceOfEachGroup(const QList<int>& places) {
+  const QList<DefinedOptionGroup> groups = DefinedOptionGroups();
+  if (groups.size() != places.size())
+    qFatal("%lld places for %lld option groups", static_cast<long long>(places.size()),
+           static_cast<long long>(groups.size()));
+  QStringList options;
+  for (qsizetype group = 0; group < groups.size(); ++group) {
+    const QStringList& in_group = groups[group].options;
+    const int place = places[group];
+    options.append(in_group.at(place < 0 ? in_group.size() + place : place));
+  }
+  return options;
+}
+
 QStringList TabStopsFromGo() {
   return {"Edit2", "Button2",      "Button3",      "Edit1",        "Edit3",  "Edit4",
           "Edit5", "RadioButton1", "RadioButton4", "RadioButton7", "Button1"};

@@ -82,6 +82,19 @@ QString NotANumberBoxTextEnding();
 QJsonArray DefinedControls();
 QJsonArray DefinedMenu();
 
+// A panel the definition marks as an option group, with its options in the definition's order.
+struct DefinedOptionGroup {
+  QString panel;
+  QStringList options;
+};
+
+// Every option group of the definition, in its order, so that an option added to a group reaches
+// the tests that go through all of them without a line of theirs changing.
+QList<DefinedOptionGroup> DefinedOptionGroups();
+
+// The option at the given place of each group, the first at 0, the last at -1.
+QStringList OptionAtPlaceOfEachGroup(const QList<int>& places);
+
 // The tab stops of a fresh window in the order Tab reaches them from the Go button, which has
 // the focus at the start: each option group by its first option, Go itself last.
 QStringList TabStopsFromGo();
