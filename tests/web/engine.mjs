@@ -429,6 +429,10 @@ class FirefoxPage extends PageSteps {
 
 const WEBKIT_LOCALES = { "de-DE": "de_DE.UTF-8", "en-US": "en_US.UTF-8", "ar-EG": "ar_EG.UTF-8" };
 
+// A session takes WebKitWebDriver about a second to make on a busy machine.
+const SESSION_MS = 10000;
+const SESSION_ATTEMPTS = 3;
+
 async function freePort() {
   const server = net.createServer();
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
@@ -594,23 +598,18 @@ class WebKitPage extends PageSteps {
     if (!localeFolder) throw new Error("MADVIK_TEST_LOCALE_DIR names no compiled locales");
     process.env.DISPLAY = await ownDisplay();
     const page = new WebKitPage("webkit");
-    const port = await freePort();
-    page.driverProcess = spawn(WEBKIT_DRIVER, [`--port=${port}`, "--host=127.0.0.1"], {
-      env: { ...process.env, LOCPATH: localeFolder, LC_ALL: WEBKIT_LOCALES[locale] },
-      stdio: ["ignore", "pipe", "pipe"],
-    });
-    page.listenToConsole(page.driverProcess.stdout);
-    page.listenToConsole(page.driverProcess.stderr);
-    const server = `http://127.0.0.1:${port}`;
-    await waitForDriver(server);
-    // A MiniBrowser that never answers fails the case in as long as any step may take, not after
-    // WebDriver's five minutes for a page load.
-    page.driver = await new Builder().usingServer(server).withCapabilities({
-      browserName: "MiniBrowser",
-      "webkitgtk:browserOptions": { binary: MINIBROWSER,
-        args: ["--automation", "--enable-write-console-messages-to-stdout=true"] },
-      timeouts: { pageLoad: PATIENCE_MS, script: PATIENCE_MS },
-    }).build();
+    // Now and then WebKitWebDriver starts a MiniBrowser that never connects back to it, and
+    // waits for it for ever (more often with several runs at once): a session not made within a
+    // few seconds is given up and made again by a fresh driver.
+    for (let attempt = 1; ; ++attempt) {
+      try {
+        page.driver = await page.startSession(Builder, localeFolder, locale);
+        break;
+      } catch (error) {
+        page.driverProcess.kill();
+        if (attempt === SESSION_ATTEMPTS) throw error;
+      }
+    }
     page.initScripts = [{ script: recordConsole }, ...initScripts];
     page.width = width;
     page.height = height;
@@ -619,6 +618,37 @@ class WebKitPage extends PageSteps {
     if (width < narrowest) page.phoneFrame = { width, height };
     await page.sizeViewport(Math.max(width, narrowest), height);
     return page;
+  }
+
+  async startSession(Builder, localeFolder, locale) {
+    const port = await freePort();
+    this.driverProcess = spawn(WEBKIT_DRIVER, [`--port=${port}`, "--host=127.0.0.1"], {
+      env: { ...process.env, LOCPATH: localeFolder, LC_ALL: WEBKIT_LOCALES[locale] },
+      stdio: ["ignore", "pipe", "pipe"],
+    });
+    this.listenToConsole(this.driverProcess.stdout);
+    this.listenToConsole(this.driverProcess.stderr);
+    const server = `http://127.0.0.1:${port}`;
+    await waitForDriver(server);
+    // A MiniBrowser that stops answering fails the case in as long as any step may take, not
+    // after WebDriver's five minutes for a page load.
+    const session = new Builder().usingServer(server).withCapabilities({
+      browserName: "MiniBrowser",
+      "webkitgtk:browserOptions": { binary: MINIBROWSER,
+        args: ["--automation", "--enable-write-console-messages-to-stdout=true"] },
+      timeouts: { pageLoad: PATIENCE_MS, script: PATIENCE_MS },
+    }).build();
+    // Given up, the session's request fails when its driver ends; nobody waits for it then.
+    session.catch(() => {});
+    let timer;
+    const late = new Promise((resolve, reject) => {
+      timer = setTimeout(() => reject(new Error("WebKitWebDriver made no session")), SESSION_MS);
+    });
+    try {
+      return await Promise.race([session, late]);
+    } finally {
+      clearTimeout(timer);
+    }
   }
 
   // The window's frame and toolbar take part of its height; the viewport is sized, not the window.
