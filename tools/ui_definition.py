@@ -6,10 +6,14 @@ the picture it names, and the checks the definition must pass before anything is
 
 Run as a program it hands the build and the tests what the definition holds, as JSON
 (cmake/WindowDefinition.cmake):
-  ui_definition.py --ui madvik.ui --json window_definition.json"""
+  ui_definition.py --ui madvik.ui --json window_definition.json
+and, for the Qt window, the copy of the definition uic compiles, without the roles the window
+routes by, and the table of those roles (window_roles.h):
+  ... --qt-ui qt_window_definition/madvik.ui --qt-roles qt_window_definition/window_roles.h"""
 
 import os
 import pathlib
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -272,6 +276,67 @@ def definition_summary(ui_path, ui):
             "tabOrder": [stop.text for stop in ui.iter("tabstop")]}
 
 
+# The roles the Qt window routes by. Its copy of the definition for uic leaves them out and the
+# window finds them in a table written from here, so that no property is set or read at start;
+# optionGroup stays, as the accessibility bridge asks each panel for it.
+QT_TABLE_ROLES = ("field", "proportionLine", "energyLine", "command", "option")
+
+
+def without_table_roles(ui_text):
+    """The definition's text with the roles of QT_TABLE_ROLES taken out, every other byte kept."""
+    names = "|".join(QT_TABLE_ROLES)
+    return re.sub(rf'\n[ \t]*<property name="(?:{names})" stdset="0">.*?</property>', "",
+                  ui_text, flags=re.DOTALL)
+
+
+def cpp_string(text):
+    """A C++ string literal of plain ASCII text, as roles are."""
+    if not re.fullmatch(r"[A-Za-z0-9_]*", text):
+        raise DefinitionError(f"a role is not a plain word: {text!r}")
+    return f'"{text}"'
+
+
+def qt_role_calls(ui):
+    """One call per role of QT_TABLE_ROLES, in the definition's order: the canvas's controls, then
+    the menu's items."""
+    calls = []
+    elements = [w for w in canvas(ui).iter("widget")] + list(ui.iter("action"))
+    for element in elements:
+        for kind, value in roles(element).items():
+            if kind not in QT_TABLE_ROLES:
+                continue
+            argument = str(value) if isinstance(value, int) else cpp_string(value)
+            calls.append(f"  roles.{kind[0].upper() + kind[1:]}(form.{element.get('name')}, "
+                         f"{argument});")
+    return calls
+
+
+def qt_roles_header(ui):
+    """The table of the Qt window's roles, as a template the window instantiates with itself."""
+    return "\n".join([
+        "// Written by tools/ui_definition.py from the window definition when the build is",
+        "// configured: every role the Qt window routes by, which its copy of the definition",
+        "// for uic leaves out.",
+        "#pragma once",
+        "",
+        "namespace madvik::window::definition {",
+        "",
+        "template <typename Form, typename Roles>",
+        "void ForEachRole(Form& form, Roles& roles) {",
+        *qt_role_calls(ui),
+        "}",
+        "",
+        "}  // namespace madvik::window::definition",
+        ""])
+
+
+def write_if_changed(path, text):
+    """Written only when it changes, so that nothing built from it is built again for nothing."""
+    if not path.exists() or path.read_text(encoding="utf-8") != text:
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
+
+
 def main():
     import argparse
     import json
@@ -279,14 +344,21 @@ def main():
                                      "JSON for the tests and the build, after checking it.")
     parser.add_argument("--ui", required=True, type=pathlib.Path)
     parser.add_argument("--json", required=True, type=pathlib.Path)
+    parser.add_argument("--qt-ui", type=pathlib.Path,
+                        help="the copy of the definition for uic, without the table's roles")
+    parser.add_argument("--qt-roles", type=pathlib.Path,
+                        help="the C++ header of the Qt window's roles")
     arguments = parser.parse_args()
     ui = ElementTree.parse(arguments.ui).getroot()
     check_tab_order(ui)
     check_roles(canvas(ui))
     text = json.dumps(definition_summary(arguments.ui, ui), indent=1, ensure_ascii=False) + "\n"
-    # Written only when it changes, so that nothing built from it is built again for nothing.
-    if not arguments.json.exists() or arguments.json.read_text(encoding="utf-8") != text:
-        arguments.json.write_text(text, encoding="utf-8")
+    write_if_changed(arguments.json, text)
+    if arguments.qt_ui:
+        write_if_changed(arguments.qt_ui,
+                         without_table_roles(arguments.ui.read_text(encoding="utf-8")))
+    if arguments.qt_roles:
+        write_if_changed(arguments.qt_roles, qt_roles_header(ui))
 
 
 if __name__ == "__main__":

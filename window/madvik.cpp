@@ -22,6 +22,7 @@
 #include "regional_settings.h"
 #include "visible_focus.h"
 #include "window_font.h"
+#include "window_roles.h"
 
 TForm1* Form1 = nullptr;
 
@@ -86,22 +87,8 @@ void OpenInShell(const QString& address) {
 // made at once.
 constexpr std::size_t kRoutedControlsExpected = 32;
 
-// What a control's role in the window definition names; nullopt where it carries none. A role
-// the core does not know stops the program: the control would do nothing.
-std::optional<madvik::FormAction> ActionOfRoles(const QObject* control) {
-  // Only the definition's own properties are looked at: no property of the class is a role.
-  const QList<QByteArray> roles = control->dynamicPropertyNames();
-  const bool command = roles.contains("command");
-  const bool option = roles.contains("option");
-  if (!command && !option) return std::nullopt;
-  if (const auto known = madvik::CommandOfRole(
-          command ? control->property("command").toString().toStdString() : std::string())) {
-    return *known;
-  }
-  if (const auto known = madvik::OptionOfRole(
-          option ? control->property("option").toString().toStdString() : std::string())) {
-    return *known;
-  }
+// A role the core does not know stops the program: the control would do nothing.
+[[noreturn]] void UnknownRole(const QObject* control) {
   qFatal("The window definition madvik.ui gives %s a role the core lacks",
          qPrintable(control->objectName()));
 }
@@ -150,27 +137,46 @@ TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
 }
 
-// The lines and fields carry their roles as dynamic properties of the window definition, so a
-// line added or a field renamed there needs no list here.
-void TForm1::FindRoles() {
-  // One walk over the window, and only what the definition gave properties of its own is looked
-  // at closer: the roles are all dynamic properties.
-  routed_.reserve(kRoutedControlsExpected);
-  for (QObject* object : findChildren<QObject*>()) {
-    if (object->dynamicPropertyNames().isEmpty()) continue;
-    if (auto* const label = qobject_cast<QLabel*>(object);
-        label != nullptr && qobject_cast<ClickableImage*>(object) == nullptr) {
-      FindResultLine(label);
-    } else if (auto* const field = qobject_cast<QLineEdit*>(object)) {
-      const auto role = field->property("field").toString().toStdString();
-      const auto found = std::find(kFieldRoles.begin(), kFieldRoles.end(), role);
-      if (found != kFieldRoles.end()) {
-        fields_[static_cast<std::size_t>(found - kFieldRoles.begin())] = field;
-      }
-    } else if (const auto action = ActionOfRoles(object)) {
-      routed_.emplace_back(object, *action);
+// What each role of the window definition's table (window_roles.h) puts in its place.
+class TForm1::RoleFinder {
+ public:
+  explicit RoleFinder(TForm1& form) : form_(form) {}
+
+  void Field(QLineEdit* field, std::string_view role) {
+    const auto found = std::find(kFieldRoles.begin(), kFieldRoles.end(), role);
+    if (found != kFieldRoles.end()) {
+      form_.fields_[static_cast<std::size_t>(found - kFieldRoles.begin())] = field;
     }
   }
+  // A line's place within its group, the proportions' or the energy lines': the energy lines
+  // come after every proportion line the core makes.
+  void ProportionLine(QLabel* line, int place) {
+    form_.PlaceResultLine(line, 0, madvik::kProportionLineCount, place);
+  }
+  void EnergyLine(QLabel* line, int place) {
+    form_.PlaceResultLine(line, madvik::kProportionLineCount, madvik::kEnergyLineCount, place);
+  }
+  void Command(QObject* control, std::string_view role) {
+    const auto command = madvik::CommandOfRole(role);
+    if (!command) UnknownRole(control);
+    form_.routed_.emplace_back(control, *command);
+  }
+  void Option(QObject* control, std::string_view role) {
+    const auto option = madvik::OptionOfRole(role);
+    if (!option) UnknownRole(control);
+    form_.routed_.emplace_back(control, *option);
+  }
+
+ private:
+  TForm1& form_;
+};
+
+// The roles come from the window definition's table, so a line added or a field renamed there
+// needs no list here, and no control is searched for.
+void TForm1::FindRoles() {
+  routed_.reserve(kRoutedControlsExpected);
+  RoleFinder finder(*this);
+  madvik::window::definition::ForEachRole(*this, finder);
   for (std::size_t i = 0; i < result_labels_.size(); ++i) {
     if (result_labels_[i] == nullptr) DefinitionLacks("has no result line " + QString::number(i));
   }
@@ -181,19 +187,10 @@ void TForm1::FindRoles() {
   }
 }
 
-void TForm1::FindResultLine(QLabel* label) {
-  // A line's place within its group, the proportions' or the energy lines': the energy lines come
-  // after every proportion line the core makes.
-  const QVariant proportion = label->property("proportionLine");
-  const QVariant energy = label->property("energyLine");
-  if (!proportion.isValid() && !energy.isValid()) return;
-  const int number = (proportion.isValid() ? proportion : energy).toInt();
-  const std::size_t first = proportion.isValid() ? 0 : madvik::kProportionLineCount;
-  const std::size_t count =
-      proportion.isValid() ? madvik::kProportionLineCount : madvik::kEnergyLineCount;
-  const auto index = first + static_cast<std::size_t>(number);
-  if (number < 0 || static_cast<std::size_t>(number) >= count || result_labels_[index] != nullptr) {
-    DefinitionLacks("numbers a result line " + QString::number(number) + " twice or beyond " +
+void TForm1::PlaceResultLine(QLabel* label, std::size_t first, std::size_t count, int place) {
+  const auto index = first + static_cast<std::size_t>(place);
+  if (place < 0 || static_cast<std::size_t>(place) >= count || result_labels_[index] != nullptr) {
+    DefinitionLacks("numbers a result line " + QString::number(place) + " twice or beyond " +
                     QString::number(count - 1) + " in its group");
   }
   result_labels_[index] = label;

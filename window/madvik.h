@@ -115,8 +115,10 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   // outcome, then opens the link or closes the window.
   void Apply(const madvik::FormChange& change);
 
+  class RoleFinder;
   void FindRoles();
-  void FindResultLine(QLabel* label);
+  // The line at its place within the group of count lines that starts at first.
+  void PlaceResultLine(QLabel* label, std::size_t first, std::size_t count, int place);
 
   madvik::DecimalSeparator separator_;
   std::array<QLabel*, madvik::kResultLineCount> result_labels_{};

@@ -80,6 +80,40 @@ class ReaderTest(unittest.TestCase):
             self.assertFalse(pathlib.Path(picture).is_absolute(), picture)
             self.assertTrue((DEFINITION.parent / picture).is_file(), picture)
 
+    def test_the_qt_copy_leaves_out_only_the_roles_its_table_holds(self):
+        qt_ui, header = self.folder / "qt" / "madvik.ui", self.folder / "qt" / "window_roles.h"
+        done = subprocess.run([sys.executable, READER, "--ui", DEFINITION, "--json",
+                               self.folder / "definition.json", "--qt-ui", qt_ui,
+                               "--qt-roles", header], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        summary = json.loads(BUILT_JSON.read_text(encoding="utf-8"))
+        entries = summary["controls"] + [entry for menu in summary["menu"]
+                                         for entry in [menu] + menu.get("items", [])]
+        # What the window finds in its table: each role with the value the definition gives it,
+        # on the member uic names after the component.
+        calls = header.read_text(encoding="utf-8")
+        table_roles = {(entry["name"], kind) for entry in entries for kind in entry.get("roles", {})
+                       if kind not in ("resultLine", "optionGroup")}
+        self.assertTrue(table_roles, "no role handed on")
+        for name, kind in sorted(table_roles):
+            value = next(e for e in entries if e["name"] == name)["roles"][kind]
+            argument = value if isinstance(value, int) else f'"{value}"'
+            call = f"{kind[0].upper()}{kind[1:]}(form.{name}, {argument});"
+            with self.subTest(f"{name} {kind}"):
+                self.assertEqual(calls.count(call), 1)
+        self.assertEqual(calls.count("(form."), len(table_roles))
+        # The copy is the definition without those properties, every other line as it was.
+        original = DEFINITION.read_text(encoding="utf-8").splitlines()
+        copy = qt_ui.read_text(encoding="utf-8").splitlines()
+        kinds = {kind for _, kind in table_roles}
+        role_lines = [line for line in original
+                      if any(f'<property name="{kind}" stdset="0">' in line for kind in kinds)]
+        self.assertEqual(len(role_lines), len(table_roles))
+        self.assertEqual(len(original) - len(copy), 3 * len(table_roles))
+        self.assertFalse([line for line in copy if 'stdset="0"' in line
+                          and "optionGroup" not in line])
+        self.assertLessEqual(set(copy), set(original))
+
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])

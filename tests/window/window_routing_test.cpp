@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,13 +46,28 @@ QObject* ControlNamed(const TForm1& form, const QString& name) {
   return form.findChild<QObject*>(name);
 }
 
-// The controls and menu items the window was built with a role of the kind for.
-QStringList NamesWithRole(const TForm1& form, const char* kind) {
-  QStringList names;
-  for (const QObject* control : form.findChildren<QObject*>()) {
-    if (control->property(kind).isValid()) names.append(control->objectName());
+// The controls and menu items the window definition gives a role of the kind, with that role,
+// in its order: the window's own wiring is what the tests hold against them.
+QList<QPair<QString, QString>> DefinedRoles(const QString& kind) {
+  QList<QPair<QString, QString>> found;
+  const auto add = [&](const QJsonValue& entry) {
+    const QJsonValue role = entry["roles"][kind];
+    if (role.isString()) found.append({entry["name"].toString(), role.toString()});
+  };
+  for (const QJsonValue& control : DefinedControls()) add(control);
+  for (const QJsonValue& entry : DefinedMenu()) {
+    add(entry);
+    for (const QJsonValue& item : entry["items"].toArray()) add(item);
   }
-  return names;
+  return found;
+}
+
+// The role of the kind the definition gives the control or menu item; empty for none.
+QString DefinedRole(const QString& name, const QString& kind) {
+  for (const auto& [named, role] : DefinedRoles(kind)) {
+    if (named == name) return role;
+  }
+  return QString();
 }
 
 // Works the control as a user does: a click on a button, the banner or an option, the menu
@@ -145,10 +162,9 @@ void RoutingTest::CheckAgainstTheCore(const std::function<void()>& action,
 void RoutingTest::everyRoleIsKnownToTheCoreAndEveryCommandHasAControl() {
   Open(CommaLocale());
   QStringList commands_carried;
-  for (const QString& name : NamesWithRole(*form_, "command")) {
-    const QObject* control = ControlNamed(*form_, name);
-    const auto command =
-        madvik::CommandOfRole(control->property("command").toString().toStdString());
+  for (const auto& [name, role] : DefinedRoles("command")) {
+    QVERIFY2(ControlNamed(*form_, name) != nullptr, qPrintable(name));
+    const auto command = madvik::CommandOfRole(role.toStdString());
     QVERIFY2(command.has_value(), qPrintable(name));
     commands_carried.append(QString::fromUtf8(madvik::CommandRoleOf(*command)));
   }
@@ -156,8 +172,8 @@ void RoutingTest::everyRoleIsKnownToTheCoreAndEveryCommandHasAControl() {
     QVERIFY2(commands_carried.contains(QString::fromUtf8(row.role)), row.role.data());
   }
   QStringList options_carried;
-  for (const QString& name : NamesWithRole(*form_, "option")) {
-    const QString role = ControlNamed(*form_, name)->property("option").toString();
+  for (const auto& [name, role] : DefinedRoles("option")) {
+    QVERIFY2(ControlNamed(*form_, name) != nullptr, qPrintable(name));
     QVERIFY2(madvik::OptionOfRole(role.toStdString()).has_value(), qPrintable(name));
     QVERIFY2(!options_carried.contains(role), qPrintable(role));
     options_carried.append(role);
@@ -170,14 +186,11 @@ void RoutingTest::everyRoledControlDoesWhatTheCoreSays_data() {
   QTest::addColumn<QString>("kind");
   // The rows are the window's own: a control given a role in the definition is tested here
   // without a line of this file changing.
-  const auto form = OpenWindow(CommaLocale());
   for (const char* kind : {"command", "option"}) {
-    for (const QString& name : NamesWithRole(*form, kind)) {
-      const QString role = ControlNamed(*form, name)->property(kind).toString();
+    for (const auto& [name, role] : DefinedRoles(kind)) {
       QTest::newRow(qPrintable(name + " (" + role + ")")) << name << QString(kind);
     }
   }
-  RestoreSystemSettings();
 }
 
 void RoutingTest::everyRoledControlDoesWhatTheCoreSays() {
@@ -186,7 +199,8 @@ void RoutingTest::everyRoledControlDoesWhatTheCoreSays() {
   Open(CommaLocale());
   Prepare();
   QObject* const worked = ControlNamed(*form_, control);
-  const std::string role = worked->property(qPrintable(kind)).toString().toStdString();
+  QVERIFY(worked != nullptr);
+  const std::string role = DefinedRole(control, kind).toStdString();
   std::optional<madvik::FormAction> action;
   if (const auto command = madvik::CommandOfRole(role)) action = *command;
   if (const auto option = madvik::OptionOfRole(role)) action = *option;
@@ -217,7 +231,7 @@ void RoutingTest::everyKeyOnAPushButtonRunsWhatTheCoreSays_data() {
       {"a comma", Qt::Key_Comma, {}, madvik::ButtonKey::kOther},
   };
   const auto form = OpenWindow(CommaLocale());
-  for (const QString& name : NamesWithRole(*form, "command")) {
+  for (const auto& [name, role] : DefinedRoles("command")) {
     if (qobject_cast<QPushButton*>(ControlNamed(*form, name)) == nullptr) continue;
     for (const Key& key : keys) {
       QTest::newRow(qPrintable(name + ", " + key.tag))
@@ -235,7 +249,8 @@ void RoutingTest::everyKeyOnAPushButtonRunsWhatTheCoreSays() {
   Open(CommaLocale());
   Prepare();
   auto* const pressed = qobject_cast<QPushButton*>(ControlNamed(*form_, button));
-  const auto command = madvik::CommandOfRole(pressed->property("command").toString().toStdString());
+  QVERIFY(pressed != nullptr);
+  const auto command = madvik::CommandOfRole(DefinedRole(button, "command").toStdString());
   QVERIFY(command.has_value());
   std::optional<madvik::FormAction> runs;
   if (const auto run = madvik::CommandOfKey(*command, seen)) runs = *run;

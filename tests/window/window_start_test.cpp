@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFrame>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleOption>
@@ -99,6 +101,8 @@ class StartTest : public WindowTest {
   // First of all, before any test reads an image: the window opens without any image reader.
   void openingLoadsNoImageReader_data();
   void openingLoadsNoImageReader();
+  void rolesAreFoundWithoutAPropertyEach_data();
+  void rolesAreFoundWithoutAPropertyEach();
   void picturesAreThoseQtDecodesFromTheirFiles_data();
   void picturesAreThoseQtDecodesFromTheirFiles();
   void overflowIconIsTheDesktopStyles_data();
@@ -127,6 +131,41 @@ void StartTest::openingLoadsNoImageReader() {
   QTest::qWait(50);
   for (const QString& loaded : LoadedLibraries())
     QVERIFY2(!loaded.startsWith(library), qPrintable(loaded));
+}
+
+// The roles the window routes by come from the definition's table (window_roles.h): setting a
+// property on each control at start and walking them all to read it back cost the start-up as
+// much again as the window's own work on them. Only the option groups keep theirs, for the
+// accessibility bridge.
+void StartTest::rolesAreFoundWithoutAPropertyEach_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("role");
+  QTest::addColumn<bool>("carried");
+  const auto add = [](const QJsonValue& entry) {
+    const QJsonObject roles = entry["roles"].toObject();
+    for (auto role = roles.begin(); role != roles.end(); ++role) {
+      // The reader's place of a line among all of them is no role of the definition's own.
+      if (role.key() == "resultLine") continue;
+      const QString name = entry["name"].toString();
+      QTest::addRow("%s %s", qPrintable(name), qPrintable(role.key()))
+          << name << role.key() << (role.key() == "optionGroup");
+    }
+  };
+  for (const QJsonValue& control : DefinedControls()) add(control);
+  for (const QJsonValue& entry : DefinedMenu()) {
+    add(entry);
+    for (const QJsonValue& item : entry["items"].toArray()) add(item);
+  }
+}
+
+void StartTest::rolesAreFoundWithoutAPropertyEach() {
+  QFETCH(QString, control);
+  QFETCH(QString, role);
+  QFETCH(bool, carried);
+  Open(PeriodLocale());
+  const QObject* const object = form_->findChild<QObject*>(control);
+  QVERIFY(object != nullptr);
+  QCOMPARE(object->property(qPrintable(role)).isValid(), carried);
 }
 
 void StartTest::picturesAreThoseQtDecodesFromTheirFiles_data() {
