@@ -49,6 +49,17 @@ async function prepareAndAsk(page, call) {
   }, { texts: TEXTS_BEFORE, call });
 }
 
+// Exit closes the tab where the browser lets a page close it (Firefox does so for the tab its
+// driver opened) and else leaves the page saying that the calculator was closed. True when the
+// tab itself is gone.
+async function untilClosedShows(page) {
+  for (;;) {
+    if (await page.isClosed()) return true;
+    if (await page.evaluate(() => document.querySelector(".closed") !== null)) return false;
+    await new Promise((resolve) => setTimeout(resolve, 25));
+  }
+}
+
 // What the page shows after the action, compared with the change the core named.
 async function assertPageShows(page, change, box) {
   const shown = await page.evaluate(() => ({
@@ -97,7 +108,7 @@ describe("every role does what the core says", () => {
         if (control.menu !== null) await page.click(`#${control.menu}`);
         await page.click(control.kind === "option" ? `label[for="${control.id}"]`
           : `#${control.id}`);
-        if (change.close) await page.waitForSelector(".closed");
+        if (change.close && await untilClosedShows(page)) return;
         const box = change.boxText !== "" ? await closeErrorBox(page) : null;
         await assertPageShows(page, change, box);
         await page.context().close();
@@ -120,8 +131,10 @@ describe("every role does what the core says", () => {
           const page = await site.open();
           const change = await prepareAndAsk(page, ["performKey", button.role, key]);
           await page.focus(`#${button.id}`);
-          await page.keyboard.press(press);
-          if (change?.close) await page.waitForSelector(".closed");
+          // Where Exit closes the tab on the key going down, releasing it has nowhere to go.
+          const pressing = page.keyboard.press(press);
+          await (change?.close ? pressing.catch(() => {}) : pressing);
+          if (change?.close && await untilClosedShows(page)) return;
           const box = change !== null && change.boxText !== "" ? await closeErrorBox(page) : null;
           await assertPageShows(page, change, box);
           await page.context().close();
