@@ -7,9 +7,10 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { narrowestWidth } from "./engine.mjs";
-import { ENERGY_LINE_COUNT, PROPORTION_LINE_COUNT, everyLine, refusedBoxText }
-  from "./core_facts.mjs";
+import { ENERGY_LINE_COUNT, PROPORTION_LINE_COUNT, everyLine, optionTextWithComma,
+  refusedBoxText } from "./core_facts.mjs";
 import { EVERYDAY, WRIST_15, WRIST_17 } from "./expected_lines.mjs";
+import { OPTION_GROUPS } from "./window_definition.mjs";
 import { choose, closeErrorBox, fieldValues, resultLines, typeInto, useSite }
   from "./page_support.mjs";
 
@@ -220,14 +221,17 @@ describe("commands and keys", () => {
 
   it("arrows inside an option group choose and write, round and round", async () => {
     const page = await site.open();
-    await choose(page, "RadioButton8");
-    const steps = [["ArrowRight", "RadioButton9", "314"], ["ArrowRight", "RadioButton7", "-985"],
-      ["ArrowUp", "RadioButton9", "314"], ["ArrowLeft", "RadioButton8", "-497"]];
-    for (const [key, option, text] of steps) {
+    // The goal's options by their place in the group, whatever its size: -1 is the last.
+    const goal = (place) => OPTION_GROUPS.at(-1).options.at(place);
+    await choose(page, goal(-2).name);
+    const steps = [["ArrowRight", goal(-1)], ["ArrowRight", goal(0)], ["ArrowUp", goal(-1)],
+      ["ArrowLeft", goal(-2)]];
+    for (const [key, option] of steps) {
       await page.keyboard.press(key);
-      assert.equal(await focusedId(page), option);
-      assert.equal(await page.evaluate((id) => document.getElementById(id).checked, option), true);
-      assert.deepEqual(await fieldValues(page, ["Edit5"]), [text]);
+      assert.equal(await focusedId(page), option.name);
+      assert.equal(await page.evaluate((id) => document.getElementById(id).checked, option.name),
+        true);
+      assert.deepEqual(await fieldValues(page, ["Edit5"]), [optionTextWithComma(option.role)]);
     }
     // The other groups are untouched.
     assert.deepEqual(await fieldValues(page, ["Edit3", "Edit4"]), ["", ""]);

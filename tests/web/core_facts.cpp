@@ -13,6 +13,7 @@
 #include "energy.h"
 #include "errors.h"
 #include "go.h"
+#include "presets.h"
 #include "proportions.h"
 
 namespace {
@@ -36,6 +37,17 @@ std::string Quoted(std::string_view text) {
   return quoted + "\"";
 }
 
+// Each option's text as a German page writes it, by the option's role: {"active": "1,2", ...}.
+std::string OptionTexts() {
+  std::string texts = "{";
+  for (const madvik::Preset& preset : madvik::kPresets) {
+    if (texts.size() > 1) texts += ", ";
+    texts += Quoted(preset.role) + ": " +
+             Quoted(madvik::CoefficientText(preset.option, madvik::DecimalSeparator::Comma()));
+  }
+  return texts + "}";
+}
+
 }  // namespace
 
 int main() {
@@ -47,9 +59,10 @@ int main() {
   std::printf(
       "{\"resultLineCount\": %zu, \"proportionLineCount\": %zu, \"energyLineCount\": %zu,\n"
       " \"refusedBefore\": %s, \"refusedAfter\": %s,\n"
-      " \"overflowBoxText\": %s}\n",
+      " \"overflowBoxText\": %s,\n"
+      " \"optionTextsWithComma\": %s}\n",
       madvik::kResultLineCount, madvik::kProportionLineCount, madvik::kEnergyLineCount,
       Quoted(refused.substr(0, at)).c_str(), Quoted(refused.substr(at + isolates.size())).c_str(),
-      Quoted(madvik::ErrorBoxText(madvik::EOverflow())).c_str());
+      Quoted(madvik::ErrorBoxText(madvik::EOverflow())).c_str(), OptionTexts().c_str());
   return 0;
 }

@@ -14,6 +14,11 @@ export const PROPORTION_LINE_COUNT = facts.proportionLineCount;
 export const ENERGY_LINE_COUNT = facts.energyLineCount;
 export const OVERFLOW_BOX_TEXT = facts.overflowBoxText;
 
+// The text an option writes into its field on a page with the decimal comma, by its role.
+export function optionTextWithComma(role) {
+  return facts.optionTextsWithComma[role];
+}
+
 // The box's text for a field text that is not a number, the text quoted between its isolates.
 export function refusedBoxText(text) {
   return `${facts.refusedBefore}\u2068${text}\u2069${facts.refusedAfter}`;

@@ -14,3 +14,14 @@ export const RESULT_LINES = DEFINITION.controls
   .filter((control) => control.roles.resultLine !== undefined)
   .sort((a, b) => a.roles.resultLine - b.roles.resultLine)
   .map((control) => control.name);
+
+// The option groups in the definition's order, each with its options' component names and roles
+// in their order, so that an option added to a group reaches the tests without a line of theirs.
+export const OPTION_GROUPS = DEFINITION.controls
+  .filter((control) => control.roles.optionGroup === "true")
+  .map((panel) => ({
+    panel: panel.name,
+    options: DEFINITION.controls
+      .filter((control) => control.parent === panel.name && control.roles.option !== undefined)
+      .map((control) => ({ name: control.name, role: control.roles.option })),
+  }));

@@ -215,10 +215,12 @@ describe("the page is the window's twin", () => {
           inside(option.querySelector("span"), option, 0);
           inside(option, option.closest(".panel"), 2);
           // The definition lets neighbouring options overlap by a pixel; a caption never runs
-          // into the next option.
+          // into the next option of its row (a group may hold a second row below).
           const next = option.nextElementSibling;
           const caption = option.querySelector("span").getBoundingClientRect();
-          if (next && caption.right > next.getBoundingClientRect().left) {
+          const after = next?.getBoundingClientRect();
+          if (after && caption.right > after.left && caption.top < after.bottom
+              && caption.bottom > after.top) {
             found.push(`${option.htmlFor} runs into ${next.htmlFor}`);
           }
         }

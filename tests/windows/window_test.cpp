@@ -978,6 +978,24 @@ TEST_F(WindowTest, TheMenuBarReadsRightToLeftOnlyWhereTheLanguageDoes) {
   EXPECT_EQ(right_to_left_items(), 0);
 }
 
+// The place of an option's group among the definition's option groups, its panels counted in
+// the form's table, so that a group of any size is found by where its options sit.
+int GroupOfOption(int index) {
+  int group = 0;
+  for (int panel = 0; panel < form::kControls[index].parent; ++panel) {
+    group += form::kControls[panel].option_group ? 1 : 0;
+  }
+  return group;
+}
+
+// The first option of the group, in the form's table.
+int FirstOptionOfGroup(int group) {
+  for (int i = 0; i < form::kControlCount; ++i) {
+    if (form::kControls[i].kind == form::Kind::kOption && GroupOfOption(i) == group) return i;
+  }
+  return -1;
+}
+
 // The tab stops in the definition's order: panels holding lines are none, and each option group
 // is one, at its checked option or, with none checked, at its first.
 std::vector<std::string> ExpectedTabCycle(const std::array<int, 3>& checked) {
@@ -986,9 +1004,9 @@ std::vector<std::string> ExpectedTabCycle(const std::array<int, 3>& checked) {
     const form::Control& control = form::kControls[index];
     if (control.kind == form::Kind::kPanel) continue;
     if (control.kind == form::Kind::kOption) {
-      const int group = (index - form::RadioButton1) / 4;
+      const int group = GroupOfOption(index);
       const int number = checked[static_cast<std::size_t>(group)];
-      const int stop = number != 0 ? IndexOfOption(number) : form::RadioButton1 + group * 4;
+      const int stop = number != 0 ? IndexOfOption(number) : FirstOptionOfGroup(group);
       if (index != stop) continue;
     }
     cycle.push_back(control.name);
