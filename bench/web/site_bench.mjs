@@ -17,8 +17,16 @@
 // after GOES (say, a copy of the site built before a change) are measured in the same run, their
 // visits taking turns with those of MADVIK_SITE_DIR, so that a before and an after meet the same
 // load of the machine; each figure is then printed once per site.
+//
+// Beside the site, the same server and the same browser steps meet a floor: a bare page, written
+// into a temporary folder by this bench and never shipped, that shows one button whose click
+// writes a line, kept by a service worker that answers from its cache as the site's does (so the
+// floor makes the same round trips on a repeat visit). Its visits take turns with the site's, and
+// each time figure is printed also as a ratio of the floor's: what the site itself costs, apart
+// from what any page costs this browser, this server and these steps on this machine.
 
-import { readFile, readdir } from "node:fs/promises";
+import { mkdtemp, readFile, readdir, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 import { EVERYDAY } from "../../tests/web/expected_lines.mjs";
@@ -57,29 +65,87 @@ function median(values) {
 // When the page was ready for a Go, and when a Go pressed at that very moment had written its
 // lines (which includes any set-up the page left for later, such as reading the browser's number
 // format).
-async function timeToFirstGo(page, url, when) {
+async function timeToFirstGo(page, url, when, checkLines) {
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName("first-go-answered").length > 0);
   const times = await page.evaluate(() => ({
     ready: performance.getEntriesByName("madvik-ready")[0].startTime,
     answered: performance.getEntriesByName("first-go-answered")[0].startTime,
   }));
-  await checkEverydayLines(page, when);
+  await checkLines(page, when);
   return times;
+}
+
+// The floor's page: one button, and the line its click writes. Its module marks the page ready
+// as page.js does, and registers a service worker that keeps the page and the module on install,
+// takes the page over at once and answers them from its cache, as the site's worker does.
+const FLOOR_FILES = {
+  "index.html": `<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8"><title>Floor</title>
+<script type="module" src="floor.js"></script></head>
+<body><button id="Go" type="button">Go</button><p id="Line"></p></body></html>
+`,
+  "floor.js": `document.getElementById("Go").addEventListener("click", () => {
+  document.getElementById("Line").textContent = "answered";
+});
+navigator.serviceWorker.register("service_worker.js");
+document.documentElement.dataset.state = "ready";
+performance.mark("madvik-ready");
+`,
+  "service_worker.js": `const FILES = ["index.html", "floor.js"];
+self.addEventListener("install", (event) => {
+  const fresh = FILES.map((file) => new Request(file, { cache: "reload" }));
+  event.waitUntil(caches.open("floor").then((cache) => cache.addAll(fresh))
+    .then(() => self.skipWaiting()));
+});
+self.addEventListener("activate", (event) => event.waitUntil(self.clients.claim()));
+self.addEventListener("fetch", (event) => {
+  const file = new URL(event.request.url).pathname.slice(1) || "index.html";
+  if (!FILES.includes(file)) return;
+  event.respondWith(caches.open("floor").then((cache) => cache.match(file))
+    .then((kept) => kept ?? fetch(event.request)));
+});
+`,
+};
+
+async function writeFloorSite() {
+  const folder = await mkdtemp(path.join(tmpdir(), "madvik-bench-floor-"));
+  for (const [name, text] of Object.entries(FLOOR_FILES)) {
+    await writeFile(path.join(folder, name), text);
+  }
+  return folder;
+}
+
+// The floor's counterpart of goTheMomentThePageIsReady: the moment the page says it is ready, its
+// one button is pressed and "first-go-answered" marked. Passed to addInitScript on its own.
+function pressTheFloorsButtonTheMomentThePageIsReady() {
+  new MutationObserver((changes, observer) => {
+    if (document.documentElement.dataset.state !== "ready") return;
+    observer.disconnect();
+    document.getElementById("Go").click();
+    performance.mark("first-go-answered");
+  }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-state"] });
+}
+
+async function checkFloorLine(page, when) {
+  const line = await page.evaluate(() => document.getElementById("Line").textContent);
+  if (line !== "answered") throw new Error(`${when} of the floor wrote no line: ${line}`);
 }
 
 // A first visit, then a repeat visit once the first one's service worker holds the page, which
 // it does once it has kept every file of the site.
-async function timeFirstAndRepeatVisit(browser, url) {
+async function timeFirstAndRepeatVisit(browser, url, floor = false) {
   const context = await browser.newContext({ locale: "de-DE" });
-  await context.addInitScript(goTheMomentThePageIsReady, RESULT_LINES);
+  if (floor) await context.addInitScript(pressTheFloorsButtonTheMomentThePageIsReady);
+  else await context.addInitScript(goTheMomentThePageIsReady, RESULT_LINES);
+  const checkLines = floor ? checkFloorLine : checkEverydayLines;
   try {
     const first = await context.newPage();
-    const cold = await timeToFirstGo(first, url, "the first Go of a first visit");
+    const cold = await timeToFirstGo(first, url, "the first Go of a first visit", checkLines);
     await first.waitForFunction(() => navigator.serviceWorker.controller !== null);
     await first.close();
     const again = await context.newPage();
-    const warm = await timeToFirstGo(again, url, "the first Go of a repeat visit");
+    const warm = await timeToFirstGo(again, url, "the first Go of a repeat visit", checkLines);
     if (!await again.evaluate(() => navigator.serviceWorker.controller !== null)) {
       throw new Error("the repeat visit did not come from the service worker");
     }
@@ -135,37 +201,54 @@ async function timeLongPasteBox(browser, url) {
   return median(times);
 }
 
-const report = (what, value, unit, budget) =>
+const report = (what, value, unit, budget, floor) =>
   console.log(`${what.padEnd(61)} ${value.toFixed(3).padStart(10)} ${unit.padEnd(3)}` +
-    ` ${(value / budget).toFixed(3)} of the budget of ${budget} ${unit}`);
+    ` ${(value / budget).toFixed(3)} of the budget of ${budget} ${unit}` +
+    (floor === undefined ? "" :
+      `, ${(value / floor).toFixed(2)} x the floor's ${floor.toFixed(1)}`));
 
 const folders = [siteFolder(), ...otherSites.map((folder) => path.resolve(folder))];
 const sites = await Promise.all(folders.map((folder) => serveSite(folder)));
+const floorFolder = await writeFloorSite();
+const floorSite = await serveSite(floorFolder);
 const browser = await chromium.launch({ executablePath: await findChromium(), headless: true,
   args: CHROMIUM_ARGS });
 try {
   console.log(`Chromium ${browser.version()}, ${visits} first and repeat visits, ${goes} Go presses`);
   const visitTimes = sites.map(() => []);
+  const floorTimes = [];
   for (let visit = 0; visit < visits; ++visit) {
     for (const [which, site] of sites.entries()) {
       visitTimes[which].push(await timeFirstAndRepeatVisit(browser, site.url));
     }
+    floorTimes.push(await timeFirstAndRepeatVisit(browser, floorSite.url, true));
   }
+  const floorOf = (pick) => median(floorTimes.map(pick));
+  console.log("floor (a bare page of one button, its repeat visit from a service worker): " +
+    `ready ` +
+    `${floorOf((times) => times.cold.ready).toFixed(1)} ms, first visit's press answered ` +
+    `${floorOf((times) => times.cold.answered).toFixed(1)} ms, repeat visit's ` +
+    `${floorOf((times) => times.warm.answered).toFixed(1)} ms (medians)`);
   for (const [which, site] of sites.entries()) {
     if (sites.length > 1) console.log(`\n${folders[which]}`);
     report("whole site, gzipped", (await gzippedSiteBytes(folders[which])) / 1000, "KB", 150);
     const ready = visitTimes[which].map((times) => times.cold.ready);
-    report("navigation until a Go is accepted, median", median(ready), "ms", 100);
-    report("navigation until a Go is accepted, slowest", Math.max(...ready), "ms", 100);
+    report("navigation until a Go is accepted, median", median(ready), "ms", 100,
+      floorOf((times) => times.cold.ready));
+    report("navigation until a Go is accepted, slowest", Math.max(...ready), "ms", 100,
+      Math.max(...floorTimes.map((times) => times.cold.ready)));
     report("first visit: navigation until a first Go is answered, median",
-      median(visitTimes[which].map((times) => times.cold.answered)), "ms", 90);
+      median(visitTimes[which].map((times) => times.cold.answered)), "ms", 90,
+      floorOf((times) => times.cold.answered));
     report("repeat visit: navigation until a first Go is answered, median",
-      median(visitTimes[which].map((times) => times.warm.answered)), "ms", 50);
+      median(visitTimes[which].map((times) => times.warm.answered)), "ms", 50,
+      floorOf((times) => times.warm.answered));
     report("one Go (both calculations, twelve lines)", await timePerGo(browser, site.url), "ms", 1);
     report("a pasted megabyte's error box, median", await timeLongPasteBox(browser, site.url),
       "ms", 50);
   }
 } finally {
   await browser.close();
-  await Promise.all(sites.map((site) => site.close()));
+  await Promise.all([...sites, floorSite].map((site) => site.close()));
+  await rm(floorFolder, { recursive: true, force: true });
 }
