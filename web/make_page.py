@@ -37,7 +37,8 @@ import xml.etree.ElementTree as ElementTree
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
 from ui_definition import (  # noqa: E402  (found through the path set just above)
     DefinitionError, bool_prop, canvas, check_roles, check_tab_order, command_role, geometry,
-    is_bold, jpeg_size, option_role, prop, resolve_pixmap, result_line_places, text_prop)
+    is_bold, jpeg_size, menu_entries, option_role, prop, resolve_pixmap, result_line_places,
+    text_prop)
 
 # The page carries the project's licence header like every file of the project.
 # REUSE-IgnoreStart
@@ -303,38 +304,36 @@ class Page:
         written = writers[kind](widget)
         return written if isinstance(written, list) else [written]
 
-    def menu_item(self, action_name, actions, on_bar):
-        action = actions[action_name]
+    def menu_item(self, item, actions, on_bar):
+        action = actions[item["name"]]
         if bool_prop(action, "checkable"):
             role = {"role": "menuitemcheckbox",
                     "aria-checked": "true" if bool_prop(action, "checked") else "false"}
         else:
             role = {"role": "menuitem"}
-        command = command_role(action)
-        attributes = {"id": action_name, "class": "menu-item bar-item" if on_bar else "menu-item",
+        command = item["roles"].get("command", "")
+        attributes = {"id": item["name"], "class": "menu-item bar-item" if on_bar else "menu-item",
                       **role, "tabindex": "-1", "data-command": command or None,
                       "data-address": self.links.get(command)}
-        return element("li", {"role": "none"},
-                       children=[element("div", attributes, text_prop(action, "text"))])
+        return element("li", {"role": "none"}, children=[element("div", attributes, item["text"])])
 
     def menu_bar(self, window):
-        bar = window.find("widget[@class='QMenuBar']")
+        # The bar's order, texts and roles as the definition's reader gives them; the actions
+        # only for what a menu item shows of its check.
         actions = {a.get("name"): a for a in window.iter("action")}
-        menus = {m.get("name"): m for m in bar.findall("widget[@class='QMenu']")}
         items = []
-        for entry in bar.findall("addaction"):
-            name = entry.get("name")
-            if name not in menus:
-                items.append(self.menu_item(name, actions, True))
+        for entry in menu_entries(window):
+            if "items" not in entry:
+                items.append(self.menu_item(entry, actions, True))
                 continue
-            menu = menus[name]
+            name = entry["name"]
             title = element("div", {"id": name, "class": "menu-item bar-item", "role": "menuitem",
                                     "aria-haspopup": "menu", "aria-expanded": "false",
-                                    "tabindex": "-1"}, text_prop(menu, "title"))
+                                    "tabindex": "-1"}, entry["text"])
             entries = element("ul", {"class": "menu", "role": "menu", "aria-labelledby": name,
                                      "hidden": True},
-                              children=[self.menu_item(a.get("name"), actions, False)
-                                        for a in menu.findall("addaction")])
+                              children=[self.menu_item(item, actions, False)
+                                        for item in entry["items"]])
             items.append(element("li", {"role": "none"}, children=[title, entries]))
         return element("ul", {"id": "MainMenu1", "class": "menu-bar", "role": "menubar",
                               "aria-label": "Main menu"}, children=items, tail="\n")
