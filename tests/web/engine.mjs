@@ -801,8 +801,12 @@ class WebKitPage extends PageSteps {
     return encodePng(cutOut(picture, clip));
   }
 
-  // What the driver shows of the page's view, of the view's size where it is known.
+  // What the driver shows of the page's view, of the view's size where it is known. The
+  // driver's picture may be older than what the page last changed (a focus mark, the hidden
+  // caret), so two frames are let pass first.
   async view(size) {
+    await this.evaluate(() => new Promise((resolve) => requestAnimationFrame(() =>
+      requestAnimationFrame(resolve))));
     const shown = decodePng(Buffer.from(await this.driver.takeScreenshot(), "base64"));
     const { width, height } = size ?? await this.evaluate(() =>
       ({ width: innerWidth, height: innerHeight }));
