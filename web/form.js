@@ -61,8 +61,8 @@ export class Form {
       buttonKey: (button, key) => this.runKey(button, key) });
     this.applyMenuDirection();
     this.listenTo(window, "languagechange", () => {
-      this.knownSeparator = this.readDecimalSeparator();
-      this.applyMenuDirection();
+      this.knownSeparator = this.readDecimalSeparator({ afresh: true });
+      this.applyMenuDirection({ afresh: true });
     });
     // Go takes the focus without scrolling to it: on a screen narrower than the window the
     // page opens at its left edge, with the caption and the wrist field in view.
@@ -77,12 +77,12 @@ export class Form {
     return this.knownSeparator;
   }
 
-  readDecimalSeparator() {
-    return this.core.useRegionalText(browserDecimalText());
+  readDecimalSeparator(reading) {
+    return this.core.useRegionalText(browserDecimalText(reading));
   }
 
-  applyMenuDirection() {
-    byId("MainMenu1").dir = browserReadsRightToLeft() ? "rtl" : "ltr";
+  applyMenuDirection(reading) {
+    byId("MainMenu1").dir = browserReadsRightToLeft(reading) ? "rtl" : "ltr";
   }
 
   // ---- routing ------------------------------------------------------------------------------

@@ -10,11 +10,41 @@
 // instantiated (page.js). It is fetched by this script rather than preloaded by the page's head:
 // WebKit hands a preloaded response to no fetch, and would ask for the file twice.
 //
-// The browser loads the data behind its number formats once for the page's whole process, the
-// first time anything asks for one: some 20 ms in Chromium, whatever the format asked for. The
-// first Go would wait for that, as its lines need the decimal separator; here, with the core on
-// its way, the page's thread has nothing else to do until the stylesheet and the modules come.
-// The form's own reading (browser_locale.js) then takes about a millisecond.
+// The browser sets its number formats up once for the page's whole process, the first time
+// anything asks for one: some 25 ms in Chromium, whatever the format asked for. The first Go
+// would wait for that, as its lines need the decimal separator. So the page keeps the browser's
+// reading of its language (browser_locale.js) in its storage, with the language it was made of
+// and the browser that made it (its version is in the user agent, and a new version may bring
+// new number formats); a later visit with the same language in the same browser takes it as it
+// stands. Where there is none, the number format is set up here, with the core on its way, while
+// the page's thread has nothing else to do until the stylesheet and the modules come; the form's
+// own reading then takes about a millisecond. This module imports nothing: a module it waited
+// for would hold the core's fetch back by some 10 ms on a first visit.
+
+export const KEPT_READING = "madvik.browserLanguage";
+
+// The reading an earlier visit kept, where it was made of this language by this browser; null
+// where there is none, or the storage cannot be used.
+export function keptReading() {
+  try {
+    const kept = JSON.parse(localStorage.getItem(KEPT_READING) ?? "null");
+    const sound = typeof kept?.decimal === "string" && typeof kept?.rightToLeft === "boolean";
+    const same = kept?.language === navigator.language && kept?.browser === navigator.userAgent;
+    return sound && same ? kept : null;
+  } catch {
+    return null;
+  }
+}
+
+// Kept for the next visit: { decimal, rightToLeft }, with this language and this browser.
+export function keepReading(reading) {
+  try {
+    localStorage.setItem(KEPT_READING, JSON.stringify({ language: navigator.language,
+      browser: navigator.userAgent, ...reading }));
+  } catch {
+    // Storage refused (full, or turned off): the next visit reads afresh.
+  }
+}
 
 const CORE_FILE = new URL("./madvik.wasm", import.meta.url);
 
@@ -33,8 +63,10 @@ export const compiledCore = compileCore();
 // here: until then it is not left unhandled.
 compiledCore.catch(() => {});
 
-try {
-  new Intl.NumberFormat(navigator.language);
-} catch {
-  // A language the browser cannot read: the form's reading answers for that (the period).
+if (keptReading() === null) {
+  try {
+    new Intl.NumberFormat(navigator.language);
+  } catch {
+    // A language the browser cannot read: the form's reading answers for that (the period).
+  }
 }

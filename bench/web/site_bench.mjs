@@ -62,11 +62,17 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
+// Playwright waits for a function by a script of its own put into the page, some 15 ms of
+// parsing on the page's thread, which would compete with the start being timed once the page
+// has loaded: the bench leaves the page alone for longer than any start takes here first.
+const HANDS_OFF_MS = 300;
+
 // When the page was ready for a Go, and when a Go pressed at that very moment had written its
 // lines (which includes any set-up the page left for later, such as reading the browser's number
 // format).
 async function timeToFirstGo(page, url, when, checkLines) {
   await page.goto(url);
+  await new Promise((resolve) => setTimeout(resolve, HANDS_OFF_MS));
   await page.waitForFunction(() => performance.getEntriesByName("first-go-answered").length > 0);
   const times = await page.evaluate(() => ({
     ready: performance.getEntriesByName("madvik-ready")[0].startTime,

@@ -5,11 +5,15 @@
 // everything before it in the page's order has come: the core's WebAssembly is asked for while
 // the core's loader or the stylesheet is still on its way, as over a slow connection. The server
 // holds that file back until what the row awaits has happened, then lets the page start.
-// The browser's number format, which the first Go needs, is asked for before the page is ready.
+// The browser's number format, which the first Go needs, is asked for before the page is ready;
+// a later visit with the same language in the same browser takes the reading the first one kept,
+// and its first Go asks for no number format at all.
 
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
-import { useSite } from "./page_support.mjs";
+import { EVERYDAY } from "./expected_lines.mjs";
+import { LOCALE_SEPARATORS, RESULT_LINES, useSite, withSeparator } from "./page_support.mjs";
+import { goTheMomentThePageIsReady } from "./site_server.mjs";
 
 const PATIENCE_MS = 20000;
 
@@ -53,6 +57,9 @@ describe("the head start", () => {
   // that first one, in every engine alike.
   before(async () => {
     const page = await shared.open("de-DE");
+    // Where the page keeps its reading of the browser's language, as the page says.
+    shared.keptReading = await page.evaluate(async () =>
+      (await import("./head_start.js")).KEPT_READING);
     await page.close();
   });
 
@@ -77,10 +84,80 @@ describe("the head start", () => {
 
   // The first Go needs the decimal separator, and the browser is slow to give the first number
   // format: the page asks for one before it says it is ready, so the first Go finds it quick.
-  it("asks for a number format before it is ready", async () => {
-    const page = await shared.open("de-DE", { initScripts: [{ script: countNumberFormats }] });
+  it("asks for a number format before it is ready, where no visit kept a reading", async () => {
+    const page = await shared.open("de-DE", { initScripts: [
+      { script: forgetKeptReading, argument: shared.keptReading }, { script: countNumberFormats }] });
     const asked = await page.evaluate(() => window.numberFormats);
     assert.ok(asked.length > 0 && asked[0] === "starting", `asked when: ${asked.join(" ")}`);
     await page.close();
   });
+
+  // A first visit in the tab keeps its reading; the next one, in the same tab, takes it: its Go
+  // pressed the moment it is ready writes the language's separator, and the menu bar reads the
+  // language's way, with no number format made.
+  for (const [locale, separator] of Object.entries(LOCALE_SEPARATORS)) {
+    it(`${locale}: the next visit takes the reading the first one kept`, async () => {
+      const page = await shared.layer.newPage({ locale, initScripts: [
+        { script: forgetKeptReading, argument: shared.keptReading }, { script: countNumberFormats },
+        { script: goTheMomentThePageIsReady, argument: RESULT_LINES }] });
+      const visits = [];
+      for (const visit of ["first", "next"]) {
+        await page.goto(shared.site.url);
+        await page.waitUntilReady();
+        await until(() => page.evaluate((key) => localStorage.getItem(key) !== null,
+          shared.keptReading), `the ${visit} visit's reading kept`);
+        visits.push(await page.evaluate(visitSeen, shared.keptReading));
+      }
+      const [first, next] = visits;
+      assert.equal(first.kept.decimal, separator);
+      assert.ok(first.numberFormats.includes("starting"), first.numberFormats.join(" "));
+      assert.deepEqual(next, { ...first, numberFormats: [] });
+      assert.deepEqual(next.lines, withSeparator(EVERYDAY, separator));
+      await page.close();
+    });
+  }
+
+  // A reading kept of another language or by another browser, or one that cannot be read, is
+  // not taken: the page reads the browser afresh (German: the comma). Planted with the period.
+  const PLANTED = [
+    { tag: "this language by this browser", taken: true },
+    { tag: "another language", language: "en-US", taken: false },
+    { tag: "another browser", browser: "an older browser", taken: false },
+    { tag: "no decimal point in it", decimal: null, taken: false },
+    { tag: "no reading at all", text: "{ not a reading", taken: false },
+  ];
+  for (const row of PLANTED) {
+    it(`a kept reading of ${row.tag} is ${row.taken ? "" : "not "}taken`, async () => {
+      const page = await shared.open("de-DE", { initScripts: [
+        { script: plantReading, argument: { key: shared.keptReading, ...row } },
+        { script: goTheMomentThePageIsReady, argument: RESULT_LINES }] });
+      await until(() => page.evaluate(() => window.linesAtReady !== undefined), "the first Go");
+      const lines = await page.evaluate(() => window.linesAtReady);
+      assert.deepEqual(lines, withSeparator(EVERYDAY, row.taken ? "." : ","));
+      await page.evaluate((key) => localStorage.removeItem(key), shared.keptReading);
+      await page.close();
+    });
+  }
 });
+
+// Leaves the tab's first visit no reading kept by an earlier one, as for a new user; a later
+// visit in the same tab finds what that first one kept.
+function forgetKeptReading(key) {
+  if (sessionStorage.getItem("madvik-test-forgotten") !== null) return;
+  sessionStorage.setItem("madvik-test-forgotten", "yes");
+  localStorage.removeItem(key);
+}
+
+// A reading as a visit keeps it, with the period, then changed as the row says.
+function plantReading({ key, language, browser, decimal = ".", text }) {
+  const reading = { language: language ?? navigator.language,
+    browser: browser ?? navigator.userAgent, decimal, rightToLeft: false };
+  localStorage.setItem(key, text ?? JSON.stringify(reading));
+}
+
+// What a visit showed and kept: its first Go's lines, the menu bar's direction, the number
+// formats it made and the reading kept.
+function visitSeen(key) {
+  return { lines: window.linesAtReady, direction: document.getElementById("MainMenu1").dir,
+    numberFormats: window.numberFormats, kept: JSON.parse(localStorage.getItem(key)) };
+}
