@@ -6,7 +6,9 @@
 # runs from its start to its end after the first drawn frame, the two taking turns, many times,
 # in the build's Wine prefix on one virtual screen (xvfb-run), with one Wine server kept running
 # for every run so that no run pays for starting it. Prints each probe's medians (time and the
-# processor time of its process) and their ratios to the bare window's.
+# processor time of its process) and their ratios to the bare window's. A third probe is the bare
+# window holding the calculator's own native controls and nothing else (same_controls_window.cpp):
+# what the controls cost by themselves, and what the calculator adds to them.
 #
 #   bench/win32/startup_ratio.sh [build folder] [runs of each] [other probe.exe ...]
 #       default: build/mingw 40; other probes (say, the calculator's probe of an older build, kept
@@ -21,7 +23,8 @@ others=()
 for other in "${@:3}"; do others+=("$(realpath "$other")"); done
 madvik="$build/bench/win32/madvik_win32_startup_probe.exe"
 bare="$build/bench/win32/bare_win32_startup_probe.exe"
-probes=("$bare" "$madvik" "${others[@]}")
+same="$build/bench/win32/same_controls_win32_startup_probe.exe"
+probes=("$bare" "$madvik" "$same" "${others[@]}")
 for probe in "${probes[@]}"; do
   [ -f "$probe" ] || { echo "$probe is missing: build the mingw preset first" >&2; exit 1; }
 done
@@ -76,5 +79,8 @@ echo "median of $runs runs each: from start to the end after the first frame, an
 for probe in "${probes[@]}"; do
   awk -v name="$(basename "$probe")" -v w="$(median_of "${wall[$probe]}")" -v bw="$bare_wall" \
     -v c="$(median_of "${cpu[$probe]}")" -v bc="$bare_cpu" 'BEGIN {
-      printf "%-32s %7.1f ms %5.2f x bare   cpu %7.1f ms %5.2f x bare\n", name, w, w / bw, c, c / bc }'
+      printf "%-38s %7.1f ms %5.2f x bare   cpu %7.1f ms %5.2f x bare\n", name, w, w / bw, c, c / bc }'
 done
+awk -v w="$(median_of "${wall[$madvik]}")" -v s="$(median_of "${wall[$same]}")" \
+  -v c="$(median_of "${cpu[$madvik]}")" -v sc="$(median_of "${cpu[$same]}")" 'BEGIN {
+    printf "the calculator against the same controls alone: %.2f x, cpu %.2f x\n", w / s, c / sc }'

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Madvik developers
+// SPDX-License-Identifier: MIT
+
+// A yardstick between the bare window and the calculator: the bare window holding the very
+// native controls the calculator's window is made of, each of its kind at its designed place
+// with its caption and the system's dialog font, under the calculator's manifest (its visual
+// styles load comctl32's controls), and nothing else: no fonts, colours, menu, banner, scaling,
+// focus marks or accessible names of its own. What this probe takes beyond the bare window is the
+// price of the controls themselves, which a window of system controls cannot leave out; what the
+// calculator takes beyond this probe is its own work. Ended as the other probes end, with its
+// window on the screen after the first frame.
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "madvik_form.h"
+
+namespace {
+
+namespace form = madvik::windows::form;
+
+struct NativeControl {
+  const wchar_t* window_class;
+  DWORD style;
+  DWORD extended_style;
+};
+
+NativeControl NativeOf(form::Kind kind) {
+  switch (kind) {
+    case form::Kind::kButton:
+      return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
+    case form::Kind::kEdit:
+      return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    case form::Kind::kOption:
+      return {L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP, 0};
+    case form::Kind::kPanel:
+      return {L"STATIC", SS_ETCHEDFRAME, WS_EX_CONTROLPARENT};
+    case form::Kind::kPicture:
+      return {L"STATIC", SS_NOTIFY, 0};
+    case form::Kind::kLabel:
+      break;
+  }
+  return {L"STATIC", SS_NOPREFIX, 0};
+}
+
+HWND CreateChild(const NativeControl& native, const wchar_t* caption, const madvik::FormRect& rect,
+                 HWND parent, HINSTANCE instance) {
+  HWND child = CreateWindowExW(native.extended_style, native.window_class, caption,
+                               WS_CHILD | WS_VISIBLE | native.style, rect.left, rect.top,
+                               rect.width, rect.height, parent, nullptr, instance, nullptr);
+  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+               FALSE);
+  return child;
+}
+
+// The controls of the definition, each under its panel, on a canvas as the calculator's are; and
+// the calculator's two windows that are not in the definition: the coefficient fields' name and
+// the line a screen reader is told the results by.
+void CreateControls(HWND window, HINSTANCE instance) {
+  const madvik::FormRect canvas_rect{0, 0, form::kCanvasWidth, form::kCanvasHeight};
+  HWND canvas = CreateChild({L"STATIC", 0, WS_EX_CONTROLPARENT}, L"", canvas_rect, window, instance);
+  HWND created[form::kControlCount] = {};
+  for (int i = 0; i < form::kControlCount; ++i) {
+    const form::Control& control = form::kControls[i];
+    HWND parent = control.parent < 0 ? canvas : created[control.parent];
+    created[i] = CreateChild(NativeOf(control.kind), control.caption, control.rect, parent, instance);
+  }
+  CreateChild({L"STATIC", SS_NOPREFIX, 0}, L"", {0, 0, 0, 0}, canvas, instance);
+  CreateChild({L"STATIC", SS_NOPREFIX, 0}, L"", {0, 0, 0, 0}, canvas, instance);
+}
+
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_DESTROY) {
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+HWND CreateFrame(HINSTANCE instance) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof(window_class);
+  window_class.lpfnWndProc = WindowProc;
+  window_class.hInstance = instance;
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  window_class.lpszClassName = L"SameControlsWindow";
+  RegisterClassExW(&window_class);
+  return CreateWindowExW(0, L"SameControlsWindow", L"Same controls", WS_OVERLAPPEDWINDOW, 0, 0,
+                         form::kDesignedFrame.width, form::kDesignedFrame.height, nullptr,
+                         nullptr, instance, nullptr);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  HWND window = CreateFrame(instance);
+  if (window == nullptr) return 1;
+  CreateControls(window, instance);
+  ShowWindow(window, SW_SHOWNORMAL);
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  GdiFlush();
+  ExitProcess(0);
+}
