@@ -35,8 +35,7 @@ function readDecimalText() {
 // True where the browser's language is written right to left; the menu bar then reads that way,
 // as the window's does on such a desktop.
 export function browserReadsRightToLeft({ afresh = false } = {}) {
-  const kept = afresh ? null : keptReading();
-  return kept?.rightToLeft ?? readsRightToLeft();
+  return (afresh ? null : keptReading)?.rightToLeft ?? readsRightToLeft();
 }
 
 // The decimal point of the browser's language as text; empty where the language writes none or
@@ -45,8 +44,7 @@ export function browserReadsRightToLeft({ afresh = false } = {}) {
 // language is read afresh, and the next visit, finding another language, reads and keeps its own.
 export function browserDecimalText({ afresh = false } = {}) {
   if (afresh) return readDecimalText();
-  const kept = keptReading();
-  if (kept !== null) return kept.decimal;
+  if (keptReading !== null) return keptReading.decimal;
   const decimal = readDecimalText();
   // Kept once the Go or the option that asked has been answered: writing the storage and reading
   // the direction take a few milliseconds.

@@ -24,8 +24,9 @@
 export const KEPT_READING = "madvik.browserLanguage";
 
 // The reading an earlier visit kept, where it was made of this language by this browser; null
-// where there is none, or the storage cannot be used.
-export function keptReading() {
+// where there is none, or the storage cannot be used. Read once, as the page arrives: a change
+// of language while it is open is read afresh (browser_locale.js).
+function readKeptReading() {
   try {
     const kept = JSON.parse(localStorage.getItem(KEPT_READING) ?? "null");
     const sound = typeof kept?.decimal === "string" && typeof kept?.rightToLeft === "boolean";
@@ -63,7 +64,11 @@ export const compiledCore = compileCore();
 // here: until then it is not left unhandled.
 compiledCore.catch(() => {});
 
-if (keptReading() === null) {
+// Read once the core's fetch has gone out: the page's storage takes a millisecond or two the first
+// time.
+export const keptReading = readKeptReading();
+
+if (keptReading === null) {
   try {
     new Intl.NumberFormat(navigator.language);
   } catch {

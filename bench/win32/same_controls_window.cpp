@@ -13,6 +13,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "bare_frame.h"
 #include "madvik_form.h"
 
 namespace {
@@ -69,38 +70,13 @@ void CreateControls(HWND window, HINSTANCE instance) {
   CreateChild({L"STATIC", SS_NOPREFIX, 0}, L"", {0, 0, 0, 0}, canvas, instance);
 }
 
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
-}
-
-HWND CreateFrame(HINSTANCE instance) {
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof(window_class);
-  window_class.lpfnWndProc = WindowProc;
-  window_class.hInstance = instance;
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  window_class.lpszClassName = L"SameControlsWindow";
-  RegisterClassExW(&window_class);
-  return CreateWindowExW(0, L"SameControlsWindow", L"Same controls", WS_OVERLAPPEDWINDOW, 0, 0,
-                         form::kDesignedFrame.width, form::kDesignedFrame.height, nullptr,
-                         nullptr, instance, nullptr);
-}
-
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  HWND window = CreateFrame(instance);
+  HWND window = madvik::bench::CreateBareWindow(instance);
   if (window == nullptr) return 1;
   CreateControls(window, instance);
-  ShowWindow(window, SW_SHOWNORMAL);
-  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  GdiFlush();
-  ExitProcess(0);
+  madvik::bench::ShowFirstFrameAndEnd(window);
 }

@@ -821,11 +821,10 @@ class WebKitPage extends PageSteps {
     if (width <= viewWidth && height <= viewHeight) return this.view(size);
     const rows = [];
     for (;;) {
-      // The driver's picture may be older than a scroll the page has not yet drawn.
+      // The view waits for the scroll to be drawn before its picture.
       const top = await this.evaluate((down) => {
         scrollTo(0, down);
-        return new Promise((resolve) => requestAnimationFrame(() =>
-          requestAnimationFrame(() => resolve(scrollY))));
+        return scrollY;
       }, rows.length);
       const view = await this.view(size);
       for (let row = rows.length - top; row < view.height && rows.length < height; ++row) {
