@@ -8,7 +8,9 @@
 # for every run so that no run pays for starting it. Prints each probe's medians (time and the
 # processor time of its process) and their ratios to the bare window's. A third probe is the bare
 # window holding the calculator's own native controls and nothing else (same_controls_window.cpp):
-# what the controls cost by themselves, and what the calculator adds to them.
+# what the controls cost by themselves, and what the calculator adds to them. A fourth is the same
+# tree of windows, each of a plain class drawing its background alone (same_tree_window.cpp):
+# what the number of windows costs under Wine, whatever they draw.
 #
 #   bench/win32/startup_ratio.sh [build folder] [runs of each] [other probe.exe ...]
 #       default: build/mingw 40; other probes (say, the calculator's probe of an older build, kept
@@ -24,7 +26,8 @@ for other in "${@:3}"; do others+=("$(realpath "$other")"); done
 madvik="$build/bench/win32/madvik_win32_startup_probe.exe"
 bare="$build/bench/win32/bare_win32_startup_probe.exe"
 same="$build/bench/win32/same_controls_win32_startup_probe.exe"
-probes=("$bare" "$madvik" "$same" "${others[@]}")
+tree="$build/bench/win32/same_tree_win32_startup_probe.exe"
+probes=("$bare" "$madvik" "$same" "$tree" "${others[@]}")
 for probe in "${probes[@]}"; do
   [ -f "$probe" ] || { echo "$probe is missing: build the mingw preset first" >&2; exit 1; }
 done
