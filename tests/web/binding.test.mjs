@@ -80,6 +80,43 @@ describe("the core's calls", () => {
     await page.context().close();
   });
 
+  // Texts go to the core and back as UTF-8 through its memory: whatever the text, the box quotes
+  // it whole; a field that holds no text, or a role no field has, counts as an empty field.
+  const CROSSING_ROWS = [
+    { tag: "an emoji", wrist: "\u{1F600}7", boxText: refusedBoxText("\u{1F600}7") },
+    { tag: "quotes and a backslash", wrist: 'say "17"\\', boxText: refusedBoxText('say "17"\\') },
+    { tag: "Arabic letters", wrist: "\u0633\u0628\u0639\u0629", boxText:
+      refusedBoxText("\u0633\u0628\u0639\u0629") },
+  ];
+
+  it("carry every text whole, and take a field that holds no text as empty", async () => {
+    const page = await site.open();
+    const outcomes = await page.evaluate(async (rows) => {
+      const { default: MadvikCore } = await import("./madvik.js");
+      const core = await MadvikCore();
+      core.useRegionalText(",");
+      const quoted = rows.map((row) => core.perform("go", { wrist: row.wrist, weight: "80",
+        factor: "17", coefficient: "1,2", offset: "-497" }).boxText);
+      const everyday = { wrist: "17", weight: "80", factor: "17", coefficient: "1,2",
+        offset: "-497" };
+      return {
+        quoted,
+        numberWeight: core.perform("go", { ...everyday, weight: 80 }),
+        unknownRole: core.perform("go", { ...everyday, height: "180" }),
+        missingWeight: core.perform("go", { ...everyday, weight: undefined }),
+      };
+    }, CROSSING_ROWS);
+    assert.deepEqual(Object.fromEntries(CROSSING_ROWS.map((row, at) => [row.tag, outcomes.quoted[at]])),
+      Object.fromEntries(CROSSING_ROWS.map((row) => [row.tag, row.boxText])));
+    const weightRefused = reachedLines(EVERYDAY, PROPORTION_LINE_COUNT);
+    assert.deepEqual(outcomes.numberWeight.lines, weightRefused, "a number, not a text");
+    assert.equal(outcomes.numberWeight.boxText, EMPTY_REFUSED, "a number, not a text");
+    assert.deepEqual(outcomes.missingWeight.lines, weightRefused, "no weight at all");
+    assert.deepEqual(outcomes.unknownRole.lines, EVERYDAY, "a role no field has");
+    assert.equal(outcomes.unknownRole.boxText, "", "a role no field has");
+    await page.context().close();
+  });
+
   // What the other commands and the options change, with the separator the core was told last.
   const CHANGE_ROWS = [
     { tag: "Clear empties the typed fields and every line", call: ["perform", "clear"],
