@@ -31,13 +31,13 @@
 //   performKey("go", "shiftEnter", fields) -> the proportions alone
 //   performKey("clear", "shiftEnter", fields) -> null
 //
-// Those four calls are the module's own (link/binding_calls.js, added to the loader at link time). They
-// and the core meet in plain exported functions that pass texts through the core's memory, each a
-// 32-bit little-endian length and its UTF-8 bytes (a length of 0xffffffff for null): the page
-// writes the call's texts into the buffer madvik_request gives it, calls, and reads the answer
-// madvik_answer points at; the fields go as pairs of a role and its text. Counts go the same way, as a length with no bytes. No generic binding
-// layer sits between, whose loader and set-up would cost the page's start more than the core's
-// four calls take.
+// Those four calls are the loader's own methods (link/binding_calls.js, added to the loader at
+// link time). They and the core meet in the plain exported functions below, which pass texts
+// through the core's memory, each a 32-bit little-endian length and its UTF-8 bytes (a length of
+// 0xffffffff for null; a count is a length with no bytes): the page writes the call's texts into
+// the buffer madvik_request gives it, the fields as pairs of a role and its text, calls, and reads
+// the answer madvik_answer points at. No generic binding layer sits between, whose loader and
+// set-up would cost the page's start more than the core's four calls take.
 
 #include <emscripten/emscripten.h>
 
