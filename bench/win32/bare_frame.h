@@ -3,7 +3,7 @@
 
 #pragma once
 
-// The bare window both yardstick probes start from: one plain window class and one window of
+// The bare window every yardstick probe starts from: one plain window class and one window of
 // the calculator's size, shown and drawn once, then the process ended with it on the screen, as
 // the calculator's probe ends.
 
@@ -19,6 +19,8 @@ inline LRESULT CALLBACK BareWindowProc(HWND window, UINT message, WPARAM wparam,
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
+inline constexpr wchar_t kBareWindowClass[] = L"BareWindow";
+
 inline HWND CreateBareWindow(HINSTANCE instance) {
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof(window_class);
@@ -26,9 +28,9 @@ inline HWND CreateBareWindow(HINSTANCE instance) {
   window_class.hInstance = instance;
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  window_class.lpszClassName = L"BareWindow";
+  window_class.lpszClassName = kBareWindowClass;
   RegisterClassExW(&window_class);
-  return CreateWindowExW(0, L"BareWindow", L"Bare window", WS_OVERLAPPEDWINDOW, 0, 0, 615, 373,
+  return CreateWindowExW(0, kBareWindowClass, L"Bare window", WS_OVERLAPPEDWINDOW, 0, 0, 615, 373,
                          nullptr, nullptr, instance, nullptr);
 }
 

@@ -14,6 +14,7 @@
 #include <commctrl.h>
 
 #include "bare_frame.h"
+#include "form_tree.h"
 #include "madvik_form.h"
 
 namespace {
@@ -54,20 +55,18 @@ HWND CreateChild(const NativeControl& native, const wchar_t* caption, const madv
   return child;
 }
 
-// The controls of the definition, each under its panel, on a canvas as the calculator's are; and
-// the calculator's two windows that are not in the definition: the coefficient fields' name and
-// the line a screen reader is told the results by.
-void CreateControls(HWND window, HINSTANCE instance) {
-  const madvik::FormRect canvas_rect{0, 0, form::kCanvasWidth, form::kCanvasHeight};
-  HWND canvas = CreateChild({L"STATIC", 0, WS_EX_CONTROLPARENT}, L"", canvas_rect, window, instance);
-  HWND created[form::kControlCount] = {};
-  for (int i = 0; i < form::kControlCount; ++i) {
-    const form::Control& control = form::kControls[i];
-    HWND parent = control.parent < 0 ? canvas : created[control.parent];
-    created[i] = CreateChild(NativeOf(control.kind), control.caption, control.rect, parent, instance);
+// Each window of the calculator's tree as the system's control of its kind.
+HWND CreateNative(madvik::bench::TreePart part, const form::Control* control,
+                  const madvik::FormRect& rect, HWND parent, HINSTANCE instance) {
+  switch (part) {
+    case madvik::bench::TreePart::kCanvas:
+      return CreateChild({L"STATIC", 0, WS_EX_CONTROLPARENT}, L"", rect, parent, instance);
+    case madvik::bench::TreePart::kControl:
+      return CreateChild(NativeOf(control->kind), control->caption, rect, parent, instance);
+    case madvik::bench::TreePart::kUnnamed:
+      break;
   }
-  CreateChild({L"STATIC", SS_NOPREFIX, 0}, L"", {0, 0, 0, 0}, canvas, instance);
-  CreateChild({L"STATIC", SS_NOPREFIX, 0}, L"", {0, 0, 0, 0}, canvas, instance);
+  return CreateChild({L"STATIC", SS_NOPREFIX, 0}, L"", rect, parent, instance);
 }
 
 }  // namespace
@@ -77,6 +76,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   InitCommonControlsEx(&controls);
   HWND window = madvik::bench::CreateBareWindow(instance);
   if (window == nullptr) return 1;
-  CreateControls(window, instance);
+  madvik::bench::CreateFormTree(window, [instance](auto part, auto control, auto rect, HWND parent) {
+    return CreateNative(part, control, rect, parent, instance);
+  });
   madvik::bench::ShowFirstFrameAndEnd(window);
 }
